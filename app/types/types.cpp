@@ -1,0 +1,14 @@
+#include "app/types/types.h"
+
+namespace App {
+
+const Engine::TypeRegistry& AllTypes() {
+    static const Engine::TypeRegistry All = [] {
+        Engine::TypeRegistry types;
+        AddEngineTypes(types);
+        return types;
+    }();
+    return All;
+}
+
+}  // namespace App

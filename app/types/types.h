@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/content/type_registry.h"
+
+namespace App {
+
+/// Every component and configuration asset that content can name.
+const Engine::TypeRegistry& AllTypes();
+
+// One file a folder of the game.
+void AddEngineTypes(Engine::TypeRegistry& types);
+
+}  // namespace App
