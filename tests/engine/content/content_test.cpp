@@ -52,7 +52,8 @@ protected:
     ContentTest() {
         types.Add<Bell, DoorBell, Recipe>();
         content.Write("bun.json", R"({"type": "Recipe", "minutes": 20})");
-        content.Write("porch.json", R"({"Bell": {"volume": 2, "tint": "#FF000080", "partner": "Inner"}, "children": [
+        content.Write("porch.json",
+                      R"({"Bell": {"volume": 2, "tint": "#FF000080", "partner": "Inner"}, "children": [
             {"name": "Inner", "Bell": {"recipe": "bun", "onRing": [
                 {"target": "..", "call": "Bell.SetVolume"}, {"target": ".", "call": "SetActive", "value": false}]}}]})");
     }
@@ -126,13 +127,15 @@ TEST_F(ContentTest, EachFaultNamesItsFileObjectAndField) {
     for (const auto& [members, message] : cases) {
         const Testing::CapturedErrors errors;
         Spawn(R"({"name": "Room", "children": [{"name": "Twin", "Bell": {}}, {"name": "Twin", "Bell": {}},
-                                               {"name": "X", )" + members + "}]}");
+                                               {"name": "X", )" +
+              members + "}]}");
         EXPECT_THAT(errors.lines, testing::ElementsAre(testing::HasSubstr(message))) << members;
     }
 }
 
 TEST(StoredRecordTest, IsCompactAndForgivesAllButWrongTypes) {
-    const auto recipe = FromJsonText<Recipe>(R"({"old": 1, "minutes": null, "mood": 1, "weights": [0.1, 2]})");
+    const auto recipe =
+        FromJsonText<Recipe>(R"({"old": 1, "minutes": null, "mood": 1, "weights": [0.1, 2]})");
     EXPECT_EQ(ToJsonText(recipe), R"({"minutes":1,"mood":1,"weights":[0.1,2.0]})");
 
     for (const std::string& text :

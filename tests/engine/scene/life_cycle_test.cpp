@@ -59,7 +59,8 @@ TEST_F(LifeCycleTest, ComponentsAreToldInOrder) {
 }
 
 TEST_F(LifeCycleTest, ActivationsNest) {
-    Spawn(R"({"children": [{"name": "A", "active": false, "Probe": {}, "children": [{"name": "Kid", "Probe": {}}]},
+    Spawn(
+        R"({"children": [{"name": "A", "active": false, "Probe": {}, "children": [{"name": "Kid", "Probe": {}}]},
                            {"name": "B", "active": false, "Probe": {}}]})");
     When("A.enable", [] {
         Named("A").SetActive(false);
