@@ -1,0 +1,59 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+#include "engine/content/asset.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+
+class Material;
+class Sprite;
+
+/// Where a partly filled image begins. The round fills begin at twelve o'clock.
+BOOST_DEFINE_ENUM_CLASS(Fill, FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise)
+
+/// A sprite in a rectangle, nine-sliced if the sprite has a border; without a sprite, plain colour.
+/// A rectangle that content leaves without a size takes the sprite's.
+class Image final : public Graphic {
+public:
+    static void Describe(Type<Image>& type);
+
+    const Asset<Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(Asset<Sprite> sprite) { _sprite = std::move(sprite); }
+    /// Gives the rectangle the sprite's own size.
+    void SetNativeSize();
+
+    /// Empty for the plain look.
+    const Asset<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(Asset<Material> material) { _material = std::move(material); }
+
+    /// How much of it shows, from 0 to 1.
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount) { _fillAmount = glm::clamp(amount, 0.f, 1.f); }
+    void SetFill(Fill fill) { _fill = fill; }
+
+    /// Shows the sprite undistorted, as large as fits.
+    void SetKeepsAspect(bool keepsAspect) { _keepsAspect = keepsAspect; }
+    /// Above 0, touches pass through where the sprite is more transparent than this.
+    void SetMinTouchAlpha(float alpha) { _minTouchAlpha = alpha; }
+
+    float PreferredWidth() const override;
+    float PreferredHeight(float width) const override;
+    bool IsHitAt(Vec2 local) const override;
+    void Paint(CanvasPainter& painter) const override;
+
+private:
+    void OnCreate() override;
+    Rect ShownRect() const;
+
+    Asset<Sprite> _sprite;
+    Asset<Material> _material;
+    Fill _fill = Fill::FromLeft;
+    float _fillAmount = 1;
+    float _borderScale = 1;
+    float _minTouchAlpha = 0;
+    bool _keepsAspect = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "engine/text/localisation.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+
+/// Words in a rectangle: wrapped, and shrunk if they don't fit. By default ink-coloured and no touch target.
+class Text final : public Graphic {
+public:
+    static constexpr int AllCharacters = std::numeric_limits<int>::max();
+
+    static void Describe(Type<Text>& type);
+    Text();
+
+    /// Valid until the text is next set.
+    std::string_view GetText() const { return _key.empty() ? _text : Texts().Get(_key); }
+    void SetText(std::string_view text);
+    /// Shows a text of the table, in whatever language is current, until `SetText`.
+    void SetKey(std::string_view key);
+
+    const TextStyle& Style() const { return _style; }
+    void SetStyle(const TextStyle& style) { _style = style; }
+    float FontSize() const { return _style.size; }
+    void SetFontSize(float size) { _style.size = size; }
+
+    int CharacterCount() const { return static_cast<int>(Layout().characters.size()); }
+    /// Draws only the first characters, each where it will stand in the whole text.
+    int VisibleCharacters() const { return _visibleCharacters; }
+    void SetVisibleCharacters(int count) { _visibleCharacters = count; }
+
+    /// Where the characters are now, in the object's own space.
+    const TextLayout& Layout() const { return _shown.For(GetText(), _style, GetRect().LocalRect()); }
+    /// It doesn't fit its rectangle even at its smallest size.
+    bool IsClipped() const { return !Layout().fits; }
+
+    float PreferredWidth() const override;
+    float PreferredHeight(float width) const override;
+    void Paint(CanvasPainter& painter) const override;
+
+private:
+    /// A layout that is only set again when something has changed.
+    class CachedLayout {
+    public:
+        const TextLayout& For(std::string_view text, const TextStyle& style, const Rect& box);
+
+    private:
+        std::string _text;
+        TextStyle _style{.size = -1};
+        Rect _box;
+        TextLayout _layout;
+    };
+
+    std::string _text;
+    TextKey _key;
+    TextStyle _style;
+    float _outline = 0;  // logical pixels
+    Color _outlineColor;
+    Vec2 _shadow{0};  // its offset
+    Color _shadowColor;
+    int _visibleCharacters = AllCharacters;
+
+    mutable CachedLayout _shown;
+    mutable CachedLayout _unwrapped;
+    mutable CachedLayout _wrapped;
+};
+
+}  // namespace Engine
