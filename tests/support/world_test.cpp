@@ -4,6 +4,7 @@
 
 #include "app/types/types.h"
 #include "engine/content/object_reader.h"
+#include "engine/content/pack_folder.h"
 #include "tests/support/source_folder.h"
 
 namespace Testing {
@@ -18,7 +19,7 @@ void WorldTest::NewWorld() {
     constexpr int64_t MondayMorning = 1'772'445'600'000;  // 2026-03-02T10:00:00Z
     world.emplace(WorldSettings{
         .types = &types,
-        .contentFolders = {content.Path(), SourceFolder() + "/content"},
+        .contentFolders = {content.Path(), SourceFolder() + "/content", PackFolder()},
         .seed = 1,
         .wallStartMs = MondayMorning,
     });

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/draw/picture.h"
+
+namespace Engine {
+
+struct Material;
+
+enum class MaskSide : uint8_t { Inside, Outside };
+
+struct Vertex {
+    Vec2 position;  ///< in pixels of the picture
+    Vec2 uv;
+    Pixel color;
+};
+
+/// Quads that the driver draws in one call.
+struct Batch {
+    struct State {
+        unsigned texture = 0;
+        PixelRect clip;
+        int maskDepth = 0;  ///< how many masks apply; the innermost holds the effect of all
+        MaskSide maskSide = MaskSide::Inside;
+        bool drawsMask = false;  ///< the quads shape the next deeper mask
+
+        // A material's shader works on one sprite at a time.
+        const Material* material = nullptr;
+        Rect spriteUv;
+        Vec2 outlineUv{0};
+    };
+
+    State state;
+    bool beginsMask = false;
+    int firstQuad = 0;
+    int quadCount = 0;
+};
+
+/// A picture as it goes to the driver.
+struct Batches {
+    PixelSize size{0};
+    std::vector<Vertex> vertices;  ///< four a quad
+    std::vector<Batch> list;
+};
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/draw/picture.h"
+
+namespace Engine {
+
+class Camera;
+struct Batches;
+
+/// Draws the world with OpenGL ES 3; no depth or stencil buffer is needed. Whoever owns a GL context
+/// installs one (`world.Install<Renderer>()`), calls `DrawWindow` in `Phase::Draw`, and keeps the context
+/// until the world has ended. A world without a renderer behaves just the same.
+class Renderer {
+public:
+    /// `makeContext` is for a program that seldom draws: it is called once, before the first picture, and
+    /// says whether a context is now current. Without it, one must be current already.
+    explicit Renderer(std::function<bool()> makeContext = {});
+    ~Renderer();
+
+    /// Whether there is a context. If not, pictures come out blank.
+    bool CanDraw();
+
+    /// Draws the screen into `viewport` of the window's framebuffer, and a plain border around it.
+    void DrawWindow(PixelSize window, PixelRect viewport);
+    /// The part of that which doesn't wait for the driver: sorting and batching. Valid until the next
+    /// picture.
+    const Batches& BatchScreen(PixelSize size);
+
+    /// Pages of the atlas that are on the graphics card.
+    int TextureCount() const;
+
+private:
+    friend Picture CaptureScreen(float scale);
+    friend Picture CaptureCamera(const Camera& camera, PixelSize size);
+
+    struct Pipeline;
+
+    std::function<bool()> _makeContext;
+    std::unique_ptr<Pipeline> _pipeline;
+};
+
+// These two draw at once, off the screen. Without a renderer the picture is of the background colour alone.
+
+/// The screen as it is now, `scale` pixels to a logical one.
+Picture CaptureScreen(float scale = 1);
+/// What a camera sees, enabled or not, without the overlays.
+Picture CaptureCamera(const Camera& camera, PixelSize size);
+
+}  // namespace Engine
