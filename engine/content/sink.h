@@ -16,6 +16,7 @@ struct Codec;
 struct WriteContext {
     /// Stored records hold an enumeration's number; everything else its name.
     bool isStoredRecord = false;
+    bool skipsProperties = false;
     /// The text that stands for a reference. Unset, that is the target's path.
     std::function<std::string(Tracked&)> nameReference;
 };

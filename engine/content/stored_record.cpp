@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-std::string WriteStored(const ValueType& type, const void* value) {
-    const WriteContext context{.isStoredRecord = true};
+std::string WriteStored(const ValueType& type, const void* value, Properties properties) {
+    const WriteContext context{.isStoredRecord = true, .skipsProperties = properties == Properties::Skip};
     Json json;
     type.write(Sink(json, context), value);
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);

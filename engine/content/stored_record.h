@@ -7,7 +7,10 @@
 
 namespace Engine {
 
-std::string WriteStored(const ValueType& type, const void* value);
+enum class Properties { Include, Skip };
+
+std::string WriteStored(const ValueType& type, const void* value,
+                        Properties properties = Properties::Include);
 void ReadStored(std::string_view text, const ValueType& type, void* value);
 
 /// A record as compact JSON: its fields in the table's order, enumerations as numbers.

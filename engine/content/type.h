@@ -54,13 +54,15 @@ public:
     template <class Getter, class Setter>
     FieldInfo& Property(std::string name, Getter get, Setter set) {
         using V = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
-        return AddField<V>(std::move(name),
-                           [get, set](void* instance, FieldInfo::Use how, FunctionRef<void(void*)> use) {
-                               T& self = *static_cast<T*>(instance);
-                               V value = std::invoke(get, self);
-                               use(&value);
-                               if (how == FieldInfo::Use::Edit) std::invoke(set, self, std::move(value));
-                           });
+        FieldInfo& field = AddField<V>(
+            std::move(name), [get, set](void* instance, FieldInfo::Use how, FunctionRef<void(void*)> use) {
+                T& self = *static_cast<T*>(instance);
+                V value = std::invoke(get, self);
+                use(&value);
+                if (how == FieldInfo::Use::Edit) std::invoke(set, self, std::move(value));
+            });
+        field.isProperty = true;
+        return field;
     }
 
     template <class R, class C>

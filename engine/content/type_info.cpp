@@ -100,6 +100,7 @@ void TypeInfo::Validate(const Source& source, const void* instance) const {
 void TypeInfo::Write(const Sink& sink, const void* instance) const {
     sink.BeginMap();
     for (const FieldInfo& field : fields) {
+        if (field.isProperty && sink.Context().skipsProperties) continue;
         field.View(instance, [&](const void* value) { field.type->write(sink.Member(field.name), value); });
     }
 }

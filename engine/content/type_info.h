@@ -64,6 +64,7 @@ struct FieldInfo {
     const ValueType* type = nullptr;
     Access access;
     Upcasts upcasts;
+    bool isProperty = false;  ///< behind a getter and a setter
     bool isRequired = false;
     bool isPositive = false;
     std::vector<std::any> annotations;

@@ -1,5 +1,7 @@
 #include "engine/scene/stage.h"
 
+#include <algorithm>
+
 #include "engine/scene/rect_transform.h"
 
 namespace Engine {
@@ -100,16 +102,23 @@ void Stage::ReplaceScene(Object& scene) {
 }
 
 // The scene goes first, so that it still finds the long-lived managers while it is taken down.
-void Stage::DestroyEverything() {
+void Stage::FinishEverything() {
     ReplaceScene(*Object::CreateDetached(""));
+    while (!std::ranges::all_of(_root->_children, &Object::_isDying)) {
+        const std::vector<Object*> roots = _root->Children();
+        FinishObjects({roots.begin(), roots.end()});
+    }
+}
+
+void Stage::DestroyEverything() {
     while (_root->ChildCount() > 0) {
         for (Object* object : _root->Children()) object->Destroy();
         DestroyDoomed();
     }
 }
 
-// Everything is disabled before anything is told of its destruction, and told before anything is freed.
-void Stage::DestroyObjects(const std::vector<Ref<Object>>& roots) {
+// Everything is disabled before anything is told of its destruction.
+void Stage::FinishObjects(const std::vector<Ref<Object>>& roots) {
     for (const Ref<Object>& root : roots) {
         if (!root) continue;
         root->_isDying = true;
@@ -130,7 +139,10 @@ void Stage::DestroyObjects(const std::vector<Ref<Object>>& roots) {
         if (untold.empty()) break;
         for (Component* component : untold) component->Finish();
     }
+}
 
+void Stage::DestroyObjects(const std::vector<Ref<Object>>& roots) {
+    FinishObjects(roots);
     std::vector<std::unique_ptr<Object>> remains;
     for (const Ref<Object>& root : roots) {
         if (!root || !root->_parent) continue;

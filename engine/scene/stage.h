@@ -28,6 +28,8 @@ public:
     void DestroyDoomed();
     /// Destroys all that isn't kept across scenes, and brings the children of `scene` to life instead.
     void ReplaceScene(Object& scene);
+    /// Destroys the scene, and tells what is kept across scenes of its destruction without freeing it yet.
+    void FinishEverything();
     void DestroyEverything();
 
 private:
@@ -44,6 +46,7 @@ private:
     void StartNewcomers();
     void Call(Roster& roster, void (Component::*hook)(), bool Component::* isWanted);
     void Tell(FunctionRef<void(Component&)> tell);
+    static void FinishObjects(const std::vector<Ref<Object>>& roots);
     void DestroyObjects(const std::vector<Ref<Object>>& roots);
     static void DestroyComponent(Component& component);
 

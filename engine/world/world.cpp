@@ -29,6 +29,10 @@ World::World(const WorldSettings& settings) {
 
 World::~World() {
     _isQuitting = true;
+    Service<Scheduler>().CancelAll();  // first, so that scope guards find everything in working order
+    Service<Stage>().FinishEverything();
+    Service<Scheduler>().CancelAll();
+    OnEnding.Raise();
     Service<Stage>().DestroyEverything();
     Service<Scheduler>().CancelAll();
     Service<Assets>().Clear();
@@ -74,15 +78,21 @@ void World::RunFixedSteps() {
 }
 
 void World::SetPaused(bool isPaused) {
-    if (std::exchange(_isPaused, isPaused) != isPaused) Service<Stage>().TellPause(isPaused);
+    if (std::exchange(_isPaused, isPaused) == isPaused) return;
+    Service<Stage>().TellPause(isPaused);
+    OnAllTold.Raise();
 }
 
 void World::SetFocused(bool isFocused) {
-    if (std::exchange(_isFocused, isFocused) != isFocused) Service<Stage>().TellFocus(isFocused);
+    if (std::exchange(_isFocused, isFocused) == isFocused) return;
+    Service<Stage>().TellFocus(isFocused);
+    OnAllTold.Raise();
 }
 
 void World::Quit() {
-    if (!std::exchange(_isQuitting, true)) Service<Stage>().TellQuit();
+    if (std::exchange(_isQuitting, true)) return;
+    Service<Stage>().TellQuit();
+    OnAllTold.Raise();
 }
 
 size_t World::NewKey() {

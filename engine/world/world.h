@@ -39,7 +39,8 @@ public:
     explicit World(const WorldSettings& settings);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
-    /// Destroys the objects, ends the coroutines, then ends the services, newest first.
+    /// Ends the coroutines, destroys the scene, then the objects that outlive scenes, and ends the
+    /// services, newest first.
     ~World();
 
     static World& Current();
@@ -51,6 +52,12 @@ public:
     void SetPaused(bool isPaused);
     void SetFocused(bool isFocused);
     void Quit();
+
+    /// Raised when every component has been told of a pause, a change of focus or the quit.
+    Event<> OnAllTold;
+    /// The last word: every scope guard and `OnDestroy` has run, but the objects that outlive scenes can
+    /// still be read.
+    Event<> OnEnding;
 
     bool IsPaused() const { return _isPaused; }
     bool IsFocused() const { return _isFocused; }
