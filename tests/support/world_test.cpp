@@ -1,10 +1,13 @@
 #include "tests/support/world_test.h"
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "app/types/types.h"
 #include "engine/content/object_reader.h"
 #include "engine/content/pack_folder.h"
+#include "platform/desktop/journal.h"
 #include "tests/support/source_folder.h"
 
 namespace Testing {
@@ -12,6 +15,7 @@ namespace Testing {
 using namespace Engine;
 
 WorldTest::WorldTest() : types(App::AllTypes()) {
+    settings.deviceId = "test-device";
     NewWorld();
 }
 
@@ -23,6 +27,8 @@ void WorldTest::NewWorld() {
         .seed = 1,
         .wallStartMs = MondayMorning,
     });
+    world->Install<Platform::Files, FaultyFiles>(data.Path(), fileFaults);
+    Platform::Desktop::Install(settings, display);
 }
 
 void WorldTest::RunFrames(int count) {
@@ -49,6 +55,15 @@ Object& WorldTest::Named(std::string_view name) {
     });
     if (!found) throw std::runtime_error("no object is named " + std::string(name));
     return *found;
+}
+
+std::vector<std::string> WorldTest::JournalOf(std::string_view service) const {
+    std::vector<std::string> lines;
+    std::ifstream journal(data.Path() + "/" + Platform::Desktop::Journal::FileName);
+    for (std::string line; std::getline(journal, line);) {
+        if (ParseJson(line, "journal").at("service").get<std::string>() == service) lines.push_back(line);
+    }
+    return lines;
 }
 
 }  // namespace Testing

@@ -8,19 +8,22 @@
 
 #include "engine/content/type_registry.h"
 #include "engine/engine.h"
+#include "platform/desktop/desktop.h"
 #include "tests/support/captured_errors.h"
+#include "tests/support/faulty_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace Testing {
 
-/// A test with an empty world of its own, which knows all the game's types and content.
+/// A test with an empty world of its own, which knows all the game's types and content, on the desktop
+/// platform.
 class WorldTest : public testing::Test {
 protected:
     static constexpr double FrameSeconds = 1.0 / 60;
 
     WorldTest();
 
-    /// Ends the world without a quit, and begins a new one.
+    /// Ends the world without a quit, and begins a new one on the same data folder.
     void NewWorld();
 
     void RunFrames(int count = 1);
@@ -33,8 +36,15 @@ protected:
     /// The first object of that name anywhere, active or not. Throws if there is none.
     static Engine::Object& Named(std::string_view name);
 
+    /// The journal's lines for one service, as JSON texts, oldest first.
+    std::vector<std::string> JournalOf(std::string_view service) const;
+
     Engine::TypeRegistry types;  ///< a test may add its own
     TempFolder content;          ///< searched before the game's content
+    TempFolder data;
+    Platform::Desktop::Settings settings;  ///< a change holds at once; of `deviceId`, in the next world
+    Platform::Desktop::Display display;
+    FileFaults fileFaults;
     std::optional<Engine::World> world;
 };
 

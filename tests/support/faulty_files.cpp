@@ -1,0 +1,50 @@
+#include "tests/support/faulty_files.h"
+
+namespace Testing {
+
+void FileFaults::Arm(int nth, Kind kind) {
+    _count = 0;
+    _kind = kind;
+    _nth = nth;
+}
+
+bool FileFaults::Disarm() {
+    const int nth = _nth.exchange(0);
+    return nth > 0 && _count >= nth;
+}
+
+void FaultyFiles::Begin(const std::string& file, std::optional<std::string_view> bytesToWrite) {
+    const int nth = _faults._nth;
+    const int count = ++_faults._count;
+    if (nth == 0 || count < nth || (count > nth && _faults._kind == FileFaults::Kind::Error)) return;
+    if (count == nth && bytesToWrite)
+        DiskFiles::Write(file, bytesToWrite->substr(0, bytesToWrite->size() / 2));
+    throw Platform::FileError(file + ": the disk failed");
+}
+
+bool FaultyFiles::Exists(const std::string& file) {
+    Begin(file);
+    return DiskFiles::Exists(file);
+}
+
+std::optional<std::string> FaultyFiles::Read(const std::string& file) {
+    Begin(file);
+    return DiskFiles::Read(file);
+}
+
+void FaultyFiles::Write(const std::string& file, std::string_view bytes) {
+    Begin(file, bytes);
+    DiskFiles::Write(file, bytes);
+}
+
+void FaultyFiles::Rename(const std::string& from, const std::string& to) {
+    Begin(from);
+    DiskFiles::Rename(from, to);
+}
+
+void FaultyFiles::Remove(const std::string& file) {
+    Begin(file);
+    DiskFiles::Remove(file);
+}
+
+}  // namespace Testing
