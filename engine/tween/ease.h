@@ -5,9 +5,9 @@
 namespace Engine {
 
 /// How a motion gathers speed ("In") and loses it ("Out").
-BOOST_DEFINE_ENUM_CLASS(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
-                        InOutCubic, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic, InBounce,
-                        OutBounce, InOutBounce)
+BOOST_DEFINE_ENUM_CLASS(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic,
+                        OutCubic, InOutCubic, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic,
+                        InBounce, OutBounce, InOutBounce)
 
 /// The part of the way that is covered after a part of the time: exactly 0 at 0 and 1 at 1. In between,
 /// the back and elastic eases overshoot.

@@ -20,7 +20,8 @@ void PathTween::Begin() {
     // A first point that is the start, give or take rounding, would put a kink into the curve.
     constexpr float Near = 1e-3f;
     const auto start = _position.get().As<Vec3>();
-    if (_points.empty() || glm::distance(start, _points.front()) > Near) _points.insert(_points.begin(), start);
+    if (_points.empty() || glm::distance(start, _points.front()) > Near)
+        _points.insert(_points.begin(), start);
     if (_points.size() == 1) _points.push_back(_points.front());
 
     _distances = {0};

@@ -75,7 +75,8 @@ Event<>* Tween::EventAt(Moment moment) const {
     return moment == Moment::Update ? &_state->onUpdate : &_state->onComplete;
 }
 
-Sequence::Sequence(const Tracked& owner) : Tween(Service<TweenRunner>().Start<SequenceState>(owner.GetHandle())) {}
+Sequence::Sequence(const Tracked& owner)
+    : Tween(Service<TweenRunner>().Start<SequenceState>(owner.GetHandle())) {}
 
 Sequence Sequence::Append(Tween step) const {
     if (_state) static_cast<SequenceState&>(*_state).Append(step._state.Get());
@@ -109,7 +110,8 @@ Sequence Sequence::CallAt(float at, std::function<void()> callback) const {
 Tween Sequence::CallStep(std::function<void()> callback) const {
     if (!IsActive() || !callback) return {};
     const Handle owner = _state->Target();
-    return Tween(Service<TweenRunner>().Start<TweenState>(owner, 0)).OnComplete(*owner.Resolve(), std::move(callback));
+    return Tween(Service<TweenRunner>().Start<TweenState>(owner, 0))
+        .OnComplete(*owner.Resolve(), std::move(callback));
 }
 
 }  // namespace Engine

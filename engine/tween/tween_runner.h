@@ -14,7 +14,8 @@ public:
 
     template <class State, class... Args>
     State& Start(Args&&... args) {
-        return static_cast<State&>(*_tweens.emplace_back(std::make_unique<State>(std::forward<Args>(args)...)));
+        return static_cast<State&>(
+            *_tweens.emplace_back(std::make_unique<State>(std::forward<Args>(args)...)));
     }
 
     /// Visits the tweens that run on their own. Those that the visitor starts are left out.

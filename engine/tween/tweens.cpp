@@ -53,8 +53,8 @@ Tween Turn(Object& object, TweenChannel angles, TweenValue to, float seconds, Ro
 }
 
 Tween Follow(Object& object, TweenChannel place, std::vector<Vec3> points, float seconds) {
-    return Tween(
-        Service<TweenRunner>().Start<PathTween>(object.GetHandle(), std::move(place), std::move(points), seconds));
+    return Tween(Service<TweenRunner>().Start<PathTween>(object.GetHandle(), std::move(place),
+                                                         std::move(points), seconds));
 }
 
 void ForTarget(const Tracked& target, void (TweenState::*action)()) {
@@ -73,7 +73,8 @@ void ForTagged(std::string_view id, void (TweenState::*action)()) {
 }  // namespace
 
 Tween Drive(const Tracked& target, TweenChannel channel, TweenValue to, float seconds) {
-    return Tween(Service<TweenRunner>().Start<ValueTween>(target.GetHandle(), std::move(channel), to, seconds));
+    return Tween(
+        Service<TweenRunner>().Start<ValueTween>(target.GetHandle(), std::move(channel), to, seconds));
 }
 
 Tween Move(Object& object, Vec3 to, float seconds) {
@@ -153,7 +154,8 @@ Tween AnchoredMoveY(RectTransform& rect, float to, float seconds) {
 }
 
 Tween Resize(RectTransform& rect, Vec2 to, float seconds) {
-    return Drive(rect.Self(), Axes(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, XY), to, seconds);
+    return Drive(rect.Self(), Axes(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, XY), to,
+                 seconds);
 }
 
 void Kill(const Tracked& target) {

@@ -56,7 +56,8 @@ Tween Resize(RectTransform& rect, Vec2 to, float seconds);
 Tween Drive(const Tracked& target, TweenChannel channel, TweenValue to, float seconds);
 
 /// A value behind a getter and a setter, which are member functions or take the target first.
-template <class T, class Getter, class Setter, class V = std::remove_cvref_t<std::invoke_result_t<Getter, T&>>>
+template <class T, class Getter, class Setter,
+          class V = std::remove_cvref_t<std::invoke_result_t<Getter, T&>>>
 Tween Property(T& target, Getter get, Setter set, std::type_identity_t<V> to, float seconds) {
     return Drive(target,
                  {[&target, get] { return TweenValue(std::invoke(get, target)); },
@@ -67,8 +68,9 @@ Tween Property(T& target, Getter get, Setter set, std::type_identity_t<V> to, fl
 /// Hands `set` each value on the way: an int (rounded), a float, a vector or a colour.
 template <class V, class Setter>
 Tween Value(const Tracked& owner, V from, std::type_identity_t<V> to, float seconds, Setter set) {
-    return Drive(owner, {[from] { return TweenValue(from); }, [set](TweenValue value) { set(value.As<V>()); }},
-                 to, seconds);
+    return Drive(owner,
+                 {[from] { return TweenValue(from); }, [set](TweenValue value) { set(value.As<V>()); }}, to,
+                 seconds);
 }
 
 /// The colour of a sprite renderer, an image or a text.
