@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/tween/tweens.h"
 #include "engine/world/clock.h"
 #include "engine/world/world.h"
 
@@ -35,10 +36,12 @@ Playback AudioVoice::Play(Asset<AudioClip> clip, const VoiceSettings& settings) 
 }
 
 void AudioVoice::Stop() {
+    _fade.Kill();
     _span.Release();
     _channel.reset();
     _position = 0;
     _isPaused = false;
+    _isFadingOut = false;
     _isAdvancing = false;
 }
 
@@ -59,6 +62,19 @@ void AudioVoice::SetVolume(float volume) {
 void AudioVoice::SetGroup(const AudioGroup& group) {
     _group = &group;
     Refresh();
+}
+
+void AudioVoice::FadeTo(float volume, float seconds) {
+    _fade.Kill();
+    _fade = Tweens::Property(*this, &AudioVoice::Volume, &AudioVoice::SetVolume, volume, seconds)
+                .SetEase(Ease::Linear);
+    _isFadingOut = false;
+}
+
+void AudioVoice::FadeOut(float seconds) {
+    FadeTo(0, seconds);
+    _fade.OnComplete(*this, &AudioVoice::Stop);
+    _isFadingOut = true;
 }
 
 void AudioVoice::OnEnable() {

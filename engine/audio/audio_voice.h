@@ -5,6 +5,7 @@
 #include "engine/audio/playback.h"
 #include "engine/content/asset.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace Engine {
 
@@ -40,6 +41,12 @@ public:
     void SetVolume(float volume);
     void SetGroup(const AudioGroup& group);
 
+    /// Fades go evenly over seconds of game time. One ends with its sound, or when the next begins.
+    void FadeTo(float volume, float seconds);
+    /// Fades to silence and stops.
+    void FadeOut(float seconds);
+    bool IsFadingOut() const { return _isFadingOut; }
+
 private:
     void OnEnable() override;
     void OnUpdate() override;
@@ -57,9 +64,11 @@ private:
     const AudioGroup* _group = nullptr;
     std::unique_ptr<AudioChannel> _channel;  // null without a device
     Handle _span;                            // alive from Play to Stop
+    Tween _fade;
     double _position = 0;
     double _positionTime = 0;  // the real time at which _position held
     bool _isPaused = false;
+    bool _isFadingOut = false;
     bool _isAdvancing = false;
 };
 

@@ -6,7 +6,8 @@ namespace Engine {
 
 void FillBuffer(ALuint buffer, const SoundFile& file, std::span<const float> samples) {
     const ALenum format = file.ChannelCount() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
-    alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size_bytes()), file.SampleRate());
+    alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                 file.SampleRate());
 }
 
 SourceChannel::SourceChannel(float pitch) {

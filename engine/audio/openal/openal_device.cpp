@@ -16,9 +16,12 @@ constexpr double LongestDecodedClip = 5;
 // No headphone simulation: the game's sounds have no place in space.
 constexpr ALCint SpeakerAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
 constexpr ALCint LoopbackAttributes[] = {
-    ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,             //
-    ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,              //
-    ALC_FREQUENCY,            OpenAlDevice::LoopbackRate,  //
+    ALC_FORMAT_CHANNELS_SOFT,
+    ALC_STEREO_SOFT,  //
+    ALC_FORMAT_TYPE_SOFT,
+    ALC_FLOAT_SOFT,  //
+    ALC_FREQUENCY,
+    OpenAlDevice::LoopbackRate,  //
     0,
 };
 
@@ -33,7 +36,8 @@ OpenAlDevice::OpenAlDevice(Output output) : _connection(std::make_unique<Connect
     auto& [device, context] = *_connection;
     const bool isLoopback = output == Output::Loopback;
     device.reset(isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
-    if (device) context.reset(alcCreateContext(device.get(), isLoopback ? LoopbackAttributes : SpeakerAttributes));
+    if (device)
+        context.reset(alcCreateContext(device.get(), isLoopback ? LoopbackAttributes : SpeakerAttributes));
     if (context) {
         alcMakeContextCurrent(context.get());
     } else {
@@ -48,7 +52,8 @@ OpenAlDevice::~OpenAlDevice() {
 
 std::unique_ptr<AudioChannel> OpenAlDevice::OpenChannel(const AudioClip& clip, bool loop, float pitch) {
     if (!_connection->context) return nullptr;
-    if (clip.Length() > LongestDecodedClip) return std::make_unique<StreamChannel>(clip.FilePath(), loop, pitch);
+    if (clip.Length() > LongestDecodedClip)
+        return std::make_unique<StreamChannel>(clip.FilePath(), loop, pitch);
     return std::make_unique<BufferChannel>(DecodedBuffer(clip), loop, pitch);
 }
 
