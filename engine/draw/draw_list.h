@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/draw/batches.h"
@@ -45,7 +46,7 @@ public:
     void PopClip();
 
     /// What is drawn from `BeginMask` to `EndMask` doesn't show: its alpha is the mask for whatever follows,
-    /// until `PopMask`. Masks nest; each costs a pass over the screen.
+    /// until `PopMask`. Masks nest, but only the outermost can show its outside. Each costs a pass over the screen.
     void BeginMask();
     void EndMask(MaskSide visible = MaskSide::Inside);
     void PopMask();
@@ -66,16 +67,21 @@ public:
     const Batches& Result() const { return _batches; }
 
 private:
-    /// A sprite's texture and paint, as the quads of one call share them.
+    /// What the quads of one call share.
     struct Brush {
+        Affine toPixels;
         Rect uv;
         Pixel color;
+        Vec2 outline{0};  ///< how far it reaches beyond the sprite, in fractions of its size
     };
 
-    Brush Prepare(const Sprite& sprite, Vec2 pixelsPerSprite, const Paint& paint);
-    void Append(const Brush& brush, const Affine& toPixels, const Rect& rect, const Rect& part);
+    /// `fullSize` is how large the whole sprite would be beside `rect`. Empty if nothing would show.
+    std::optional<Brush> Prepare(const Sprite& sprite, const Affine& place, const Rect& rect, Vec2 fullSize,
+                                 const Paint& paint);
+    void Append(const Brush& brush, Rect rect, Rect part);
     void Append(const std::array<Vertex, 4>& quad);
     void ApplyClip();
+    void ApplyMasks();
 
     Atlas& _atlas;
     Batches _batches;

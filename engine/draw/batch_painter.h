@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/draw/batches.h"
+#include "engine/draw/shader_program.h"
+#include "engine/draw/shader_source.h"
+#include "engine/draw/texture.h"
+
+namespace Engine {
+
+/// Hands batches to the driver. A mask is a texture of coverage, not a stencil, so that its edge is smooth.
+class BatchPainter {
+public:
+    /// Where a picture goes: a framebuffer, and the place of the picture's lower left corner in it.
+    struct Destination {
+        unsigned framebuffer = 0;
+        glm::ivec2 origin{0};
+    };
+
+    BatchPainter();
+    BatchPainter(const BatchPainter&) = delete;
+    BatchPainter& operator=(const BatchPainter&) = delete;
+    ~BatchPainter();
+
+    static void Clear(unsigned framebuffer, PixelRect area, Color color);
+    void Paint(const Batches& batches, Destination destination);
+
+private:
+    void Upload(const std::vector<Vertex>& vertices);
+    void Apply(const Batch::State& state, PixelSize size);
+    const ShaderProgram& ProgramFor(ShaderVariant variant);
+    const RenderTarget& MaskAt(int depth, PixelSize size);
+
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    size_t _indexedQuads = 0;
+    std::map<ShaderVariant, ShaderProgram> _programs;
+    std::vector<std::unique_ptr<RenderTarget>> _masks;  // the outermost first
+};
+
+}  // namespace Engine

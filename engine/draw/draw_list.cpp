@@ -1,0 +1,169 @@
+#include "engine/draw/draw_list.h"
+
+#include "engine/draw/atlas.h"
+#include "engine/draw/material.h"
+#include "engine/draw/sprite.h"
+#include "engine/world/screen.h"
+
+namespace Engine {
+namespace {
+
+Pixel Premultiplied(Color color) {
+    return Pixel::From({color.r * color.a, color.g * color.a, color.b * color.a, color.a});
+}
+
+bool HasArea(const Rect& rect) {
+    return rect.min.x != rect.max.x && rect.min.y != rect.max.y;
+}
+
+}  // namespace
+
+void DrawList::Quad(const Sprite& sprite, const Affine& place, const Rect& rect, const Paint& paint, const Rect& part) {
+    if (!HasArea(part)) return;
+    if (const auto brush = Prepare(sprite, place, rect, rect.Size() / part.Size(), paint)) Append(*brush, rect, part);
+}
+
+void DrawList::NineSlice(const Sprite& sprite, const Affine& place, const Rect& rect, const Paint& paint, float borderScale) {
+    const Vec4 border = sprite.Border();
+    if (border == Vec4(0)) return Quad(sprite, place, rect, paint);
+
+    const Vec2 size = rect.Size();
+    if (size.x <= 0 || size.y <= 0) return;
+    const Vec2 low(border.x, border.y);
+    const Vec2 high(border.z, border.w);
+    const Vec2 scale = glm::min(Vec2(borderScale), size / glm::max(low + high, 1.f));
+    const auto brush = Prepare(sprite, place, rect, sprite.Size() * borderScale, paint);
+    if (!brush) return;
+
+    const std::array lines{rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
+    const std::array cuts{Vec2(0), low / sprite.Size(), 1.f - high / sprite.Size(), Vec2(1)};
+    for (size_t y = 0; y < 3; ++y) {
+        for (size_t x = 0; x < 3; ++x) {
+            const Rect cell{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
+            if (HasArea(cell)) Append(*brush, cell, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}});
+        }
+    }
+}
+
+void DrawList::Piece(const Sprite& sprite, const Affine& place, const Rect& rect, const std::array<Vec2, 4>& corners, const Paint& paint) {
+    const auto brush = Prepare(sprite, place, rect, rect.Size(), paint);
+    if (!brush) return;
+    const auto vertex = [&](Vec2 corner) {
+        return Vertex{brush->toPixels.Point(rect.At(corner)), brush->uv.At(corner), brush->color};
+    };
+    Append({vertex(corners[0]), vertex(corners[1]), vertex(corners[2]), vertex(corners[3])});
+}
+
+void DrawList::Fill(const Affine& place, const Rect& rect, Color color) {
+    Quad(_atlas.White(), place, rect, {color});
+}
+
+void DrawList::PushClip(const Rect& rect) {
+    const Vec2 low = glm::clamp(rect.min, VisibleArea().min, VisibleArea().max);
+    _clips.push_back({low, glm::clamp(rect.max, low, VisibleArea().max)});
+    ApplyClip();
+}
+
+void DrawList::PopClip() {
+    _clips.pop_back();
+    ApplyClip();
+}
+
+void DrawList::BeginMask() {
+    _state.drawsMask = true;
+    _batches.list.push_back({.state = _state, .beginsMask = true});
+    _isStateNew = true;
+}
+
+void DrawList::EndMask(MaskSide visible) {
+    _masks.push_back(visible);
+    ApplyMasks();
+}
+
+void DrawList::PopMask() {
+    _masks.pop_back();
+    ApplyMasks();
+}
+
+Vec2 DrawList::SnapToPixel(Vec2 point) const {
+    return (glm::round(_view.Point(point)) - _view.origin) / Vec2(_view.x.x, _view.y.y);
+}
+
+void DrawList::Reset(PixelSize size) {
+    _batches.size = size;
+    _batches.vertices.clear();
+    _batches.list.clear();
+    _state = {};
+}
+
+void DrawList::SetView(const Rect& area) {
+    const Vec2 scale = Vec2(_batches.size) / area.Size();
+    _view = {{scale.x, 0}, {0, scale.y}, -area.min * scale};
+    _clips.assign(1, area);
+    _masks.clear();
+    ApplyClip();
+    ApplyMasks();
+}
+
+std::optional<DrawList::Brush> DrawList::Prepare(const Sprite& sprite, const Affine& place, const Rect& rect, Vec2 fullSize, const Paint& paint) {
+    if (paint.color.a <= 0 || !HasArea(rect) || _state.clip.IsEmpty() || !place.Bounds(rect).Overlaps(VisibleArea()))
+        return std::nullopt;
+
+    const Affine toPixels = _view * place;
+    const Vec2 shownSize = glm::abs(fullSize) * Vec2(glm::length(toPixels.x), glm::length(toPixels.y));
+    if (shownSize.x == 0 || shownSize.y == 0) return std::nullopt;
+
+    const AtlasPlace& inAtlas = _atlas.Place(sprite, shownSize);
+    Brush brush{toPixels, inAtlas.uv, Premultiplied(paint.color)};
+    const Material* material = paint.material && paint.material->shader != Shader::Plain ? paint.material : nullptr;
+    if (material && material->shader == Shader::Outline)
+        brush.outline = material->width * static_cast<float>(_batches.size.x) / LogicalScreen::Width / shownSize;
+
+    const unsigned texture = inAtlas.shelf->texture->Id();
+    if (material || _state.material || texture != _state.texture) {
+        _state.texture = texture;
+        _state.material = material;
+        _state.spriteUv = brush.uv;
+        _state.outlineUv = brush.outline * brush.uv.Size();
+        _isStateNew = true;
+    }
+    return brush;
+}
+
+void DrawList::Append(const Brush& brush, Rect rect, Rect part) {
+    if (brush.outline != Vec2(0) && HasArea(part)) {
+        // The sprite's outer edges move out, to make room for the line.
+        const Vec2 below = brush.outline * glm::step(part.min, Vec2(0));
+        const Vec2 above = brush.outline * glm::step(Vec2(1), part.max);
+        const Vec2 fullSize = rect.Size() / part.Size();
+        rect = {rect.min - below * fullSize, rect.max + above * fullSize};
+        part = {part.min - below, part.max + above};
+    }
+    const Rect uv{brush.uv.At(part.min), brush.uv.At(part.max)};
+    const auto vertex = [&](Vec2 point, Vec2 at) { return Vertex{brush.toPixels.Point(point), at, brush.color}; };
+    Append({vertex(rect.min, uv.min), vertex({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}), vertex(rect.max, uv.max),
+            vertex({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y})});
+}
+
+void DrawList::Append(const std::array<Vertex, 4>& quad) {
+    if (std::exchange(_isStateNew, false))
+        _batches.list.push_back({.state = _state, .firstQuad = static_cast<int>(_batches.vertices.size() / quad.size())});
+    _batches.vertices.insert(_batches.vertices.end(), quad.begin(), quad.end());
+    ++_batches.list.back().quadCount;
+}
+
+void DrawList::ApplyClip() {
+    const glm::ivec2 low = glm::round(_view.Point(VisibleArea().min));
+    const glm::ivec2 high = glm::round(_view.Point(VisibleArea().max));
+    _state.clip = {low, high - low};
+    _isStateNew = true;
+}
+
+void DrawList::ApplyMasks() {
+    _state.drawsMask = false;
+    _state.maskDepth = static_cast<int>(_masks.size());
+    _state.maskSide = _masks.empty() ? MaskSide::Inside : _masks.back();
+    _isStateNew = true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,103 @@
+#include "engine/draw/renderer.h"
+
+#include "engine/draw/atlas.h"
+#include "engine/draw/batch_painter.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/draw_order.h"
+#include "engine/world/screen.h"
+#include "engine/world/world.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color WindowBorder{74 / 255.f, 52 / 255.f, 40 / 255.f};
+
+/// What one picture is of.
+struct Shot {
+    Color Background() const { return camera ? camera->Background() : Camera::Paper; }
+
+    PixelSize size;
+    const Camera* camera;
+    bool isOfScreen;
+};
+
+Shot ScreenShot(PixelSize size) {
+    return {size, Camera::Main(), true};
+}
+
+}  // namespace
+
+struct Renderer::Pipeline {
+    const Batches& Batch(const Shot& shot) {
+        atlas.Sweep();
+        list.Reset(shot.size);
+        order.Gather(shot.camera ? shot.camera->CullingMask() : LayerMask{0});
+        if (shot.camera) {
+            list.SetView(shot.isOfScreen ? shot.camera->View() : shot.camera->View(shot.size));
+            order.DrawWorld(list);
+        }
+        if (shot.isOfScreen) {
+            list.SetView(Screen().Bounds());
+            order.DrawOverlays(list);
+        }
+        return list.Result();
+    }
+
+    void Draw(const Shot& shot, BatchPainter::Destination destination) {
+        const Batches& batches = Batch(shot);
+        BatchPainter::Clear(destination.framebuffer, {destination.origin, shot.size}, shot.Background());
+        painter.Paint(batches, destination);
+    }
+
+    static Picture Capture(const Shot& shot) {
+        Renderer* renderer = World::Current().Find<Renderer>();
+        if (!renderer || !renderer->CanDraw()) return Picture(shot.size, Pixel::From(shot.Background()));
+        const RenderTarget target(shot.size);
+        renderer->_pipeline->Draw(shot, {target.Framebuffer()});
+        return target.Read();
+    }
+
+    Atlas atlas;
+    DrawOrder order;
+    DrawList list{atlas};
+    BatchPainter painter;
+};
+
+Renderer::Renderer(std::function<bool()> makeContext) : _makeContext(std::move(makeContext)) {
+    if (!_makeContext) _pipeline = std::make_unique<Pipeline>();
+}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::CanDraw() {
+    if (const auto makeContext = std::exchange(_makeContext, nullptr); makeContext && makeContext())
+        _pipeline = std::make_unique<Pipeline>();
+    return _pipeline != nullptr;
+}
+
+void Renderer::DrawWindow(PixelSize window, PixelRect viewport) {
+    if (viewport.IsEmpty() || !CanDraw()) return;
+    if (viewport.size != window) BatchPainter::Clear(0, {.size = window}, WindowBorder);
+    _pipeline->atlas.SetScale(static_cast<float>(viewport.size.x) / LogicalScreen::Width);
+    _pipeline->Draw(ScreenShot(viewport.size), {.origin = viewport.origin});
+}
+
+const Batches& Renderer::BatchScreen(PixelSize size) {
+    if (!CanDraw()) ThrowEmpty();
+    return _pipeline->Batch(ScreenShot(size));
+}
+
+int Renderer::TextureCount() const {
+    return _pipeline ? _pipeline->atlas.PageCount() : 0;
+}
+
+Picture CaptureScreen(float scale) {
+    return Renderer::Pipeline::Capture(ScreenShot(glm::round(Screen().Size() * scale)));
+}
+
+Picture CaptureCamera(const Camera& camera, PixelSize size) {
+    return Renderer::Pipeline::Capture({size, &camera, false});
+}
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/draw/picture.h"
+
+namespace Engine {
+
+/// The opening tag of an SVG file, of which the rasteriser tells nothing. Faults throw `ContentError`.
+class SvgRoot {
+public:
+    /// `svg` must outlive this.
+    explicit SvgRoot(std::string_view svg);
+
+    Vec2 Size() const;
+    /// Fills `numbers` from an attribute that has just so many. Leaves them alone if it is missing.
+    void Read(std::string_view attribute, std::span<float> numbers) const;
+    /// The whole file, with the drawing stretched to this size.
+    std::string StretchedTo(PixelSize size) const;
+
+private:
+    std::optional<std::string_view> Find(std::string_view attribute) const;
+
+    std::string_view _svg;
+    std::string_view _attributes;
+};
+
+}  // namespace Engine
