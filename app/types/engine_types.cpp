@@ -1,5 +1,4 @@
 #include "app/types/types.h"
-
 #include "engine/draw/camera.h"
 #include "engine/draw/material.h"
 #include "engine/draw/sprite_mask.h"

@@ -71,7 +71,8 @@ size_t Atlas::DetailFor(const Sprite& sprite, Vec2 shownSize) const {
 
     const auto& details = AtlasPlaces::Details;
     size_t detail = 0;
-    while (detail + 1 < details.size() && details[detail] < wanted && details[detail + 1] <= affordable) ++detail;
+    while (detail + 1 < details.size() && details[detail] < wanted && details[detail + 1] <= affordable)
+        ++detail;
     return detail;
 }
 
@@ -102,7 +103,8 @@ Atlas::Page::~Page() {
 std::shared_ptr<AtlasShelf> Atlas::Page::FindRoom(PixelSize size) {
     const int tallestFitting = size.y * 3 / 2 + ShelfStep;  // a taller shelf would waste too much
     for (const auto& shelf : shelves) {
-        if (size.y <= shelf->height && shelf->height <= tallestFitting && shelf->usedWidth + size.x <= texture.Size().x)
+        if (size.y <= shelf->height && shelf->height <= tallestFitting &&
+            shelf->usedWidth + size.x <= texture.Size().x)
             return shelf;
     }
     const int bottom = shelves.empty() ? 0 : shelves.back()->bottom + shelves.back()->height;

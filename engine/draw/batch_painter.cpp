@@ -21,9 +21,11 @@ void SetMaterial(const ShaderProgram& program, const Batch::State& state) {
     constexpr double RainbowRepeat = 60;  // seconds; a float can't hold the time of a long run finely enough
     const Material& material = *state.material;
     const Rect& uv = state.spriteUv;
-    const float burnt = (material.burnRadius - Material::BurnRadiusWhole) / (Material::BurnRadiusGone - Material::BurnRadiusWhole);
+    const float burnt = (material.burnRadius - Material::BurnRadiusWhole) /
+                        (Material::BurnRadiusGone - Material::BurnRadiusWhole);
     glUniform4f(program.Uniform("uSprite"), uv.min.x, uv.min.y, uv.Size().x, uv.Size().y);
-    glUniform4f(program.Uniform("uColor"), material.color.r, material.color.g, material.color.b, material.color.a);
+    glUniform4f(program.Uniform("uColor"), material.color.r, material.color.g, material.color.b,
+                material.color.a);
     glUniform1f(program.Uniform("uAmount"), material.amount);
     glUniform2f(program.Uniform("uOutline"), state.outlineUv.x, state.outlineUv.y);
     glUniform1f(program.Uniform("uSeconds"), static_cast<float>(std::fmod(Time().RealNow(), RainbowRepeat)));
@@ -42,7 +44,8 @@ BatchPainter::BatchPainter() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, position)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, uv)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          BufferOffset(offsetof(Vertex, color)));
     for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
 }
 
@@ -68,7 +71,8 @@ void BatchPainter::Paint(const Batches& batches, Destination destination) {
 
     for (const Batch& batch : batches.list) {
         const Batch::State& state = batch.state;
-        const Destination to = state.drawsMask ? Destination{MaskAt(state.maskDepth, size).Framebuffer()} : destination;
+        const Destination to =
+            state.drawsMask ? Destination{MaskAt(state.maskDepth, size).Framebuffer()} : destination;
         if (batch.beginsMask) {
             Clear(to.framebuffer, {.size = size}, Color::Clear());
             continue;
@@ -76,10 +80,11 @@ void BatchPainter::Paint(const Batches& batches, Destination destination) {
         glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
         glViewport(to.origin.x, to.origin.y, size.x, size.y);
         (state.clip.size == size ? glDisable : glEnable)(GL_SCISSOR_TEST);
-        glScissor(to.origin.x + state.clip.origin.x, to.origin.y + state.clip.origin.y, state.clip.size.x, state.clip.size.y);
+        glScissor(to.origin.x + state.clip.origin.x, to.origin.y + state.clip.origin.y, state.clip.size.x,
+                  state.clip.size.y);
         Apply(state, size);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QuadIndices.size()), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstQuad * sizeof(QuadIndices)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QuadIndices.size()),
+                       GL_UNSIGNED_INT, BufferOffset(batch.firstQuad * sizeof(QuadIndices)));
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -87,7 +92,8 @@ void BatchPainter::Paint(const Batches& batches, Destination destination) {
 void BatchPainter::Upload(const std::vector<Vertex>& vertices) {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
 
     const size_t quads = vertices.size() / 4;
     if (quads <= _indexedQuads) return;
@@ -96,12 +102,14 @@ void BatchPainter::Upload(const std::vector<Vertex>& vertices) {
     for (GLuint quad = 0; quad < _indexedQuads; ++quad) {
         for (const GLuint corner : QuadIndices) indices.push_back(quad * 4 + corner);
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
 }
 
 void BatchPainter::Apply(const Batch::State& state, PixelSize size) {
     const bool isMasked = state.maskDepth > 0;
-    const ShaderProgram& program = ProgramFor({state.material ? state.material->shader : Shader::Plain, isMasked, state.drawsMask});
+    const ShaderProgram& program =
+        ProgramFor({state.material ? state.material->shader : Shader::Plain, isMasked, state.drawsMask});
     program.Use();
     glUniform2f(program.Uniform("uPictureSize"), static_cast<float>(size.x), static_cast<float>(size.y));
     if (state.material) SetMaterial(program, state);
@@ -123,7 +131,8 @@ const ShaderProgram& BatchPainter::ProgramFor(ShaderVariant variant) {
 const RenderTarget& BatchPainter::MaskAt(int depth, PixelSize size) {
     if (depth >= std::ssize(_masks)) _masks.resize(depth + 1);
     std::unique_ptr<RenderTarget>& mask = _masks[depth];
-    if (!mask || mask->GetTexture().Size() != size) mask = std::make_unique<RenderTarget>(size, Texture::Format::Coverage);
+    if (!mask || mask->GetTexture().Size() != size)
+        mask = std::make_unique<RenderTarget>(size, Texture::Format::Coverage);
     return *mask;
 }
 

@@ -19,7 +19,8 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("background", &Camera::_background);
     type.Field("offscreen", &Camera::_isOffscreen);
     type.Operation("SetOrthographicSize", &Camera::SetOrthographicSize);
-    type.Rule("orthographicSize", "must be above zero", [](const Camera& camera) { return camera.OrthographicSize() > 0; });
+    type.Rule("orthographicSize", "must be above zero",
+              [](const Camera& camera) { return camera.OrthographicSize() > 0; });
 }
 
 Camera* Camera::Main() {

@@ -18,12 +18,15 @@ bool HasArea(const Rect& rect) {
 
 }  // namespace
 
-void DrawList::Quad(const Sprite& sprite, const Affine& place, const Rect& rect, const Paint& paint, const Rect& part) {
+void DrawList::Quad(const Sprite& sprite, const Affine& place, const Rect& rect, const Paint& paint,
+                    const Rect& part) {
     if (!HasArea(part)) return;
-    if (const auto brush = Prepare(sprite, place, rect, rect.Size() / part.Size(), paint)) Append(*brush, rect, part);
+    if (const auto brush = Prepare(sprite, place, rect, rect.Size() / part.Size(), paint))
+        Append(*brush, rect, part);
 }
 
-void DrawList::NineSlice(const Sprite& sprite, const Affine& place, const Rect& rect, const Paint& paint, float borderScale) {
+void DrawList::NineSlice(const Sprite& sprite, const Affine& place, const Rect& rect, const Paint& paint,
+                         float borderScale) {
     const Vec4 border = sprite.Border();
     if (border == Vec4(0)) return Quad(sprite, place, rect, paint);
 
@@ -45,7 +48,8 @@ void DrawList::NineSlice(const Sprite& sprite, const Affine& place, const Rect& 
     }
 }
 
-void DrawList::Piece(const Sprite& sprite, const Affine& place, const Rect& rect, const std::array<Vec2, 4>& corners, const Paint& paint) {
+void DrawList::Piece(const Sprite& sprite, const Affine& place, const Rect& rect,
+                     const std::array<Vec2, 4>& corners, const Paint& paint) {
     const auto brush = Prepare(sprite, place, rect, rect.Size(), paint);
     if (!brush) return;
     const auto vertex = [&](Vec2 corner) {
@@ -105,8 +109,10 @@ void DrawList::SetView(const Rect& area) {
     ApplyMasks();
 }
 
-std::optional<DrawList::Brush> DrawList::Prepare(const Sprite& sprite, const Affine& place, const Rect& rect, Vec2 fullSize, const Paint& paint) {
-    if (paint.color.a <= 0 || !HasArea(rect) || _state.clip.IsEmpty() || !place.Bounds(rect).Overlaps(VisibleArea()))
+std::optional<DrawList::Brush> DrawList::Prepare(const Sprite& sprite, const Affine& place, const Rect& rect,
+                                                 Vec2 fullSize, const Paint& paint) {
+    if (paint.color.a <= 0 || !HasArea(rect) || _state.clip.IsEmpty() ||
+        !place.Bounds(rect).Overlaps(VisibleArea()))
         return std::nullopt;
 
     const Affine toPixels = _view * place;
@@ -115,9 +121,11 @@ std::optional<DrawList::Brush> DrawList::Prepare(const Sprite& sprite, const Aff
 
     const AtlasPlace& inAtlas = _atlas.Place(sprite, shownSize);
     Brush brush{toPixels, inAtlas.uv, Premultiplied(paint.color)};
-    const Material* material = paint.material && paint.material->shader != Shader::Plain ? paint.material : nullptr;
+    const Material* material =
+        paint.material && paint.material->shader != Shader::Plain ? paint.material : nullptr;
     if (material && material->shader == Shader::Outline)
-        brush.outline = material->width * static_cast<float>(_batches.size.x) / LogicalScreen::Width / shownSize;
+        brush.outline =
+            material->width * static_cast<float>(_batches.size.x) / LogicalScreen::Width / shownSize;
 
     const unsigned texture = inAtlas.shelf->texture->Id();
     if (material || _state.material || texture != _state.texture) {
@@ -140,14 +148,17 @@ void DrawList::Append(const Brush& brush, Rect rect, Rect part) {
         part = {part.min - below, part.max + above};
     }
     const Rect uv{brush.uv.At(part.min), brush.uv.At(part.max)};
-    const auto vertex = [&](Vec2 point, Vec2 at) { return Vertex{brush.toPixels.Point(point), at, brush.color}; };
-    Append({vertex(rect.min, uv.min), vertex({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}), vertex(rect.max, uv.max),
-            vertex({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y})});
+    const auto vertex = [&](Vec2 point, Vec2 at) {
+        return Vertex{brush.toPixels.Point(point), at, brush.color};
+    };
+    Append({vertex(rect.min, uv.min), vertex({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}),
+            vertex(rect.max, uv.max), vertex({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y})});
 }
 
 void DrawList::Append(const std::array<Vertex, 4>& quad) {
     if (std::exchange(_isStateNew, false))
-        _batches.list.push_back({.state = _state, .firstQuad = static_cast<int>(_batches.vertices.size() / quad.size())});
+        _batches.list.push_back(
+            {.state = _state, .firstQuad = static_cast<int>(_batches.vertices.size() / quad.size())});
     _batches.vertices.insert(_batches.vertices.end(), quad.begin(), quad.end());
     ++_batches.list.back().quadCount;
 }

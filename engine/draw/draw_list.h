@@ -46,7 +46,8 @@ public:
     void PopClip();
 
     /// What is drawn from `BeginMask` to `EndMask` doesn't show: its alpha is the mask for whatever follows,
-    /// until `PopMask`. Masks nest, but only the outermost can show its outside. Each costs a pass over the screen.
+    /// until `PopMask`. Masks nest, but only the outermost can show its outside. Each costs a pass over the
+    /// screen.
     void BeginMask();
     void EndMask(MaskSide visible = MaskSide::Inside);
     void PopMask();

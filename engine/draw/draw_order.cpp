@@ -20,7 +20,8 @@ const T* As(const Component& component) {
 }  // namespace
 
 bool DrawOrder::Entry::operator<(const Entry& other) const {
-    return std::tie(layerAndOrder, other.depth, treeIndex) < std::tie(other.layerAndOrder, depth, other.treeIndex);
+    return std::tie(layerAndOrder, other.depth, treeIndex) <
+           std::tie(other.layerAndOrder, depth, other.treeIndex);
 }
 
 void DrawOrder::Gather(LayerMask layers) {
@@ -51,7 +52,8 @@ void DrawOrder::Gather(const Object& object, const Object* group) {
         } else if (const auto* mask = As<SpriteMask>(component)) {
             if (isSeen) _masks.push_back({mask});
         } else if (const auto* overlay = As<Overlay>(component)) {
-            const auto after = std::ranges::upper_bound(_overlays, overlay->SortingOrder(), {}, &Overlay::SortingOrder);
+            const auto after =
+                std::ranges::upper_bound(_overlays, overlay->SortingOrder(), {}, &Overlay::SortingOrder);
             _overlays.insert(after, overlay);
             _entries.resize(firstEntry);
             _masks.resize(firstMask);

@@ -30,7 +30,8 @@ Picture Decode(std::string_view bytes, SDL_Surface* (*load)(SDL_RWops*)) {
     if (!surface) throw ContentError(std::string("the picture can't be read: ") + SDL_GetError());
 
     Picture picture({surface->w, surface->h});
-    for (int y = 0; y < surface->h; ++y) std::memcpy(&picture.At(0, y), RowOf(*surface, y), surface->w * sizeof(Pixel));
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(&picture.At(0, y), RowOf(*surface, y), surface->w * sizeof(Pixel));
     return picture;
 }
 
@@ -38,7 +39,8 @@ bool Encode(SDL_Surface& surface, std::string& bytes) {
     SDL_RWops stream{};
     stream.hidden.unknown.data1 = &bytes;
     stream.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
         return count;
     };
     return IMG_SavePNG_RW(&surface, &stream, 0) == 0;
@@ -70,8 +72,10 @@ Picture Picture::FromSvg(std::string_view svg, PixelSize size) {
 std::string Picture::ToPng(Channels channels) const {
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, _size.x, _size.y, 0, SDL_PIXELFORMAT_RGBA32));
     if (surface && !_pixels.empty()) {
-        for (int y = 0; y < _size.y; ++y) std::memcpy(RowOf(*surface, y), &_pixels[Index(0, y)], _size.x * sizeof(Pixel));
-        if (channels == Channels::Rgb) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+        for (int y = 0; y < _size.y; ++y)
+            std::memcpy(RowOf(*surface, y), &_pixels[Index(0, y)], _size.x * sizeof(Pixel));
+        if (channels == Channels::Rgb)
+            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
     }
     std::string bytes;
     if (!surface || !Encode(*surface, bytes))

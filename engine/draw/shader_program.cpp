@@ -28,7 +28,8 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource) : _id(glCreateProgram()) {
+ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource)
+    : _id(glCreateProgram()) {
     std::string remarks = Attach(_id, GL_VERTEX_SHADER, vertexSource);
     remarks += Attach(_id, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(_id);

@@ -143,8 +143,9 @@ const char* ShadeFunction(Shader shader) {
 }
 
 std::string Preamble(ShaderVariant variant) {
-    return fmt::format("#version 300 es\n#define MASKED {:d}\n#define DRAWS_MASK {:d}\nprecision highp float;\n",
-                       variant.isMasked, variant.drawsMask);
+    return fmt::format(
+        "#version 300 es\n#define MASKED {:d}\n#define DRAWS_MASK {:d}\nprecision highp float;\n",
+        variant.isMasked, variant.drawsMask);
 }
 
 }  // namespace

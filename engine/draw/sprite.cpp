@@ -22,8 +22,8 @@ Origin OriginOf(const std::string& name) {
     const size_t at = name.find('@', colon);
     const char* end = name.data() + name.size();
     int width = 0;
-    if (at == std::string::npos || std::from_chars(name.data() + at + 1, end, width).ptr != end || width < 1 ||
-        width > Widest) {
+    if (at == std::string::npos || std::from_chars(name.data() + at + 1, end, width).ptr != end ||
+        width < 1 || width > Widest) {
         throw ContentError(fmt::format("{}: expected a width from 1 to {} after an @", name, Widest));
     }
     return {name.substr(0, colon) + "/" + name.substr(colon + 1, at - colon - 1) + ".svg", width};
@@ -71,7 +71,8 @@ float Sprite::AlphaAt(Vec2 fraction) const {
 }
 
 Picture& Sprite::Edit(PixelRect region) {
-    if (!_svg.empty()) throw std::logic_error(AssetName() + " is a drawing: edit a sprite made from its pixels");
+    if (!_svg.empty())
+        throw std::logic_error(AssetName() + " is a drawing: edit a sprite made from its pixels");
     _edited = _edited.Union(region.Intersection({.size = _pixels.Size()}));
     return _pixels;
 }

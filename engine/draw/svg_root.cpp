@@ -32,7 +32,9 @@ Vec2 SvgRoot::Size() const {
 void SvgRoot::Read(std::string_view attribute, std::span<float> numbers) const {
     std::optional<std::string_view> text = Find(attribute);
     if (!text) return;
-    const auto fail = [&] { throw ContentError(fmt::format("{}: expected {} number(s)", attribute, numbers.size())); };
+    const auto fail = [&] {
+        throw ContentError(fmt::format("{}: expected {} number(s)", attribute, numbers.size()));
+    };
     for (float& number : numbers) {
         text->remove_prefix(std::min(text->find_first_not_of(' '), text->size()));
         const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
@@ -45,9 +47,10 @@ void SvgRoot::Read(std::string_view attribute, std::span<float> numbers) const {
 // Of two attributes with one name, the rasteriser takes the later.
 std::string SvgRoot::StretchedTo(PixelSize size) const {
     const size_t end = _attributes.data() + _attributes.size() - _svg.data();
-    const std::string viewBox = Find("viewBox") ? "" : fmt::format(R"( viewBox="0 0 {} {}")", Size().x, Size().y);
-    return fmt::format(R"({}{} width="{}" height="{}" preserveAspectRatio="none"{})", _svg.substr(0, end), viewBox,
-                       size.x, size.y, _svg.substr(end));
+    const std::string viewBox =
+        Find("viewBox") ? "" : fmt::format(R"( viewBox="0 0 {} {}")", Size().x, Size().y);
+    return fmt::format(R"({}{} width="{}" height="{}" preserveAspectRatio="none"{})", _svg.substr(0, end),
+                       viewBox, size.x, size.y, _svg.substr(end));
 }
 
 std::optional<std::string_view> SvgRoot::Find(std::string_view attribute) const {

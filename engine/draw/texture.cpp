@@ -16,7 +16,9 @@ Pixel Premultiplied(Pixel pixel) {
 
 Pixel Unpremultiplied(Pixel pixel) {
     if (pixel.a == 0 || pixel.a == 255) return pixel;
-    const auto scale = [&](int channel) { return static_cast<uint8_t>(std::min(channel * 255 / pixel.a, 255)); };
+    const auto scale = [&](int channel) {
+        return static_cast<uint8_t>(std::min(channel * 255 / pixel.a, 255));
+    };
     return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
 }
 
@@ -72,7 +74,8 @@ RenderTarget::~RenderTarget() {
 Picture RenderTarget::Read() const {
     Picture picture(_texture.Size());
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glReadPixels(0, 0, picture.Size().x, picture.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    glReadPixels(0, 0, picture.Size().x, picture.Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.Pixels().data());
     for (Pixel& pixel : picture.Pixels()) pixel = Unpremultiplied(pixel);
     return picture;
 }
