@@ -26,6 +26,8 @@ public:
     virtual std::optional<std::string> Read(const std::string& file) = 0;
     /// Makes the folders on the way. A failure can leave a part of the bytes in the file.
     virtual void Write(const std::string& file, std::string_view bytes) = 0;
+    /// With those on the way, unless it is there.
+    virtual void MakeFolder(const std::string& folder) = 0;
     /// Atomic; replaces `to` if it exists.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
     /// Does nothing if there is no such file.

@@ -58,10 +58,10 @@ void SyncName(const fs::path& path) {
     OpenFile(path.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
-void MakeFolder(const fs::path& folder) {
+void MakeFolders(const fs::path& folder) {
     std::error_code error;
     if (folder.empty() || fs::is_directory(folder, error)) return;
-    MakeFolder(folder.parent_path());
+    MakeFolders(folder.parent_path());
     fs::create_directory(folder, error);
     if (error) Fail(folder, error.value());
     SyncName(fs::absolute(folder));
@@ -84,10 +84,14 @@ std::optional<std::string> DiskFiles::Read(const std::string& file) {
 
 void DiskFiles::Write(const std::string& file, std::string_view bytes) {
     const fs::path path = fs::path(_dataFolder) / file;
-    MakeFolder(path.parent_path());
+    MakeFolders(path.parent_path());
     const OpenFile opened(path, O_WRONLY | O_CREAT | O_TRUNC);
     opened.WriteAll(bytes);
     opened.Sync();
+}
+
+void DiskFiles::MakeFolder(const std::string& folder) {
+    MakeFolders(fs::path(_dataFolder) / folder);
 }
 
 void DiskFiles::Rename(const std::string& from, const std::string& to) {
