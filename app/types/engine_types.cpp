@@ -1,4 +1,5 @@
 #include "app/types/types.h"
+#include "engine/animation/animator.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/material.h"
 #include "engine/draw/sprite_mask.h"
@@ -14,6 +15,8 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<SortingGroup>();
     types.Add<SpriteMask>();
     types.Add<SpriteRenderer>();
+    types.Add<Animator>();
+    types.Add<SharedStates>();
 }
 
 }  // namespace App

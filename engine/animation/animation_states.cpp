@@ -118,7 +118,8 @@ private:
             _graph.fromAnyState.push_back({ReadConditions(value.Text(), value), index});
         } else if (key == "on") {
             value.ForEachMember([&](const std::string& conditions, const Source& to) {
-                to.Attempt([&] { clip.transitions.push_back({ReadConditions(conditions, to), StateNamed(to)}); });
+                to.Attempt(
+                    [&] { clip.transitions.push_back({ReadConditions(conditions, to), StateNamed(to)}); });
             });
         } else if (key == "tracks") {
             value.ForEachMember([&](const std::string& address, const Source& keys) {
@@ -127,7 +128,8 @@ private:
         } else if (key == "events") {
             for (size_t i = 0; i < value.Size(); ++i) {
                 clip.cues.push_back(ReadCue(value.At(i)));
-                if (i > 0 && clip.cues[i].time < clip.cues[i - 1].time) value.Fail("the events are out of order");
+                if (i > 0 && clip.cues[i].time < clip.cues[i - 1].time)
+                    value.Fail("the events are out of order");
             }
         } else {
             value.Fail("a state has no such field");
@@ -166,7 +168,8 @@ private:
             if (key.Size() < 2 || key.Size() > 3) key.Fail("a key is [time, value] or [time, value, ease]");
             const float time = ReadTime(key.At(0));
             if (i > 0 && time < track.keys.back().time) key.Fail("the keys are out of order");
-            track.keys.push_back({time, ReadValue(key.At(1), channel), key.Size() > 2 ? key.At(2).As<Ease>() : _ease});
+            track.keys.push_back(
+                {time, ReadValue(key.At(1), channel), key.Size() > 2 ? key.At(2).As<Ease>() : _ease});
         }
         return track;
     }
@@ -205,7 +208,8 @@ private:
 
             int number = 0;
             const auto [end, error] = std::from_chars(operand.begin(), operand.end(), number);
-            if (error != std::errc() || end != operand.end()) place.Fail(fmt::format("{} is no condition", word));
+            if (error != std::errc() || end != operand.end())
+                place.Fail(fmt::format("{} is no condition", word));
             return {Declare(name, Kind::Integer, place), test, number};
         }
         return {Declare(word, Kind::Trigger, place)};

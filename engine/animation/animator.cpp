@@ -19,8 +19,9 @@ void Animator::Describe(Type<Animator>& type) {
     type.Field("states", &Animator::_states).Required();
     type.Field("start", &Animator::_start);
     type.Field("realTime", &Animator::_isRealTime);
-    type.Rule("start", "there is no such state",
-              [](const Animator& animator) { return animator._start.empty() || animator.FindClip(animator._start); });
+    type.Rule("start", "there is no such state", [](const Animator& animator) {
+        return animator._start.empty() || animator.FindClip(animator._start);
+    });
     type.Operation("Play", &Animator::PlayNamed);
     type.Operation("SetTrigger", &Animator::SetTriggerNamed);
     type.Operation("ResetTrigger", &Animator::ResetTriggerNamed);
@@ -96,7 +97,8 @@ void Animator::Enter(const AnimationClip& clip, bool blends) {
 
 void Animator::TakeTransition() {
     const auto isTaken = [this](const AnimatorTransition& transition) { return TryTransition(transition); };
-    if (!std::ranges::any_of(_states.graph->fromAnyState, isTaken)) std::ranges::any_of(_clip->transitions, isTaken);
+    if (!std::ranges::any_of(_states.graph->fromAnyState, isTaken))
+        std::ranges::any_of(_clip->transitions, isTaken);
 }
 
 bool Animator::TryTransition(const AnimatorTransition& transition) {

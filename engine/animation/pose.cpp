@@ -30,7 +30,8 @@ void Pose::Begin(const AnimationClip& clip) {
         Tracked* target = slot.channel.target.Resolve();
         if (!target || !(slot.track || slot.isTaken)) continue;
         const FieldInfo& field = *slot.channel.field;
-        field.View(Described(*target).instance, [&](const void* now) { Assign(field, slot.before.get(), now); });
+        field.View(Described(*target).instance,
+                   [&](const void* now) { Assign(field, slot.before.get(), now); });
         if (!std::exchange(slot.isTaken, true)) Assign(field, slot.rest.get(), slot.before.get());
     }
 }
