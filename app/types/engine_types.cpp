@@ -4,6 +4,16 @@
 #include "engine/draw/material.h"
 #include "engine/draw/sprite_mask.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/clip_rect.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_actions.h"
+#include "engine/ui/safe_area.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 
 namespace App {
 
@@ -17,6 +27,19 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<SpriteRenderer>();
     types.Add<Animator>();
     types.Add<SharedStates>();
+    types.Add<Canvas>();
+    types.Add<WorldCanvas>();
+    types.Add<CanvasGroup>();
+    types.Add<ClipRect>();
+    types.Add<SafeArea>();
+    types.Add<TouchArea>();
+    types.Add<Image>();
+    types.Add<Text>();
+    types.Add<Button>();
+    types.Add<Toggle>();
+    types.Add<ToggleGroup>();
+    types.Add<Slider>();
+    types.Add<PointerActions>();
 }
 
 }  // namespace App

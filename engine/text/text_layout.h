@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-BOOST_DEFINE_ENUM_CLASS(FontWeight, SemiBold, Bold, ExtraBold, Black)
+BOOST_DEFINE_ENUM_CLASS(FontWeight, Bold, ExtraBold, Black)
 
 /// Row by row from the top, as on a keypad.
 BOOST_DEFINE_ENUM_CLASS(TextAlign, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom,

@@ -1,32 +1,40 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/ui/canvas_element.h"
+#include "engine/draw/drawable.h"
+#include "engine/ui/canvas_contents.h"
 
 namespace Engine {
 
 /// Shows the graphics on and below its object over the world, in tree order, and lets them be touched.
 ///
-/// A root canvas fills the logical screen, so below it a world position is a screen position. Canvases are
-/// drawn by rising order. A nested one is drawn in its place in the tree, unless it has an order of its own.
-/// Disabling a canvas hides all below it.
-class Canvas final : public CanvasElement {
+/// A root canvas fills the logical screen, so below it a world position is a screen position. A nested one
+/// is drawn in its place in the tree; an order other than 0 puts it before or behind the rest of its root,
+/// and frees it from the clipping above it. Disabling a canvas hides all below it.
+class Canvas final : public Overlay {
 public:
-    static void Describe(Type<Canvas>& type);
-
     bool IsRoot() const { return &Root() == this; }
     const Canvas& Root() const;
+    RectTransform& GetRect() const { return Self().GetRect(); }
 
-    std::optional<int> Order() const { return _order; }
-    void SetOrder(std::optional<int> order) { _order = order; }
+    /// The front-most graphic of a root canvas that takes a touch at a point of the screen.
+    const Graphic* Raycast(Vec2 point) const;
+    void Draw(DrawList& list) const override;
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
-    void FillScreenIfRoot();
+    void FillScreenIfRoot() const;
 
-    std::optional<int> _order;
+    mutable CanvasContents _contents;
+};
+
+/// Shows the graphics on and below its object in the world, at one place in the sorting order. They are
+/// still measured in pixels, so the object wants a scale of 0.01. They take no touches.
+class WorldCanvas final : public Drawable {
+public:
+    void Draw(DrawList& list) const override;
+
+private:
+    mutable CanvasContents _contents;
 };
 
 }  // namespace Engine

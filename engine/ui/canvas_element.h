@@ -7,11 +7,15 @@
 
 namespace Engine {
 
+class Image;
+
 /// What an interface object inherits from those above it.
 struct CanvasState {
-    Color tint;
+    float alpha = 1;
     Affine warp;  ///< moves the picture after the object's own transform; touches don't follow it
     std::optional<Rect> clip;
+    const Image* mask = nullptr;
+    int order = 0;  ///< within the root canvas
     bool isGrey = false;
     bool takesTouches = true;
 };

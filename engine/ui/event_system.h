@@ -22,10 +22,8 @@ public:
     Object* Raycast(Vec2 point) const;
     bool IsOverInterface(Vec2 point) const { return Raycast(point) != nullptr; }
 
-    /// Where the finger is, or was last.
-    Vec2 PointerPosition() const { return _event.position; }
-    /// What the last press came down on; empty if it met nothing.
-    Object* LastPressed() const { return _touched.Get(); }
+    /// Lets go of what the finger is pressing, without a click. A drag goes on.
+    void CancelClick();
 
 private:
     void Press(Vec2 point);
@@ -36,7 +34,6 @@ private:
     void BeginDrag();
 
     PointerEvent _event;
-    Ref<Object> _touched;
     Ref<Object> _pressed;
     Ref<Object> _clickable;
     Ref<Object> _draggable;

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-class CanvasPainter;
+struct CanvasPainter;
 
 /// Whatever a canvas draws in a rectangle, and whatever can catch a touch.
 class Graphic : public CanvasElement {
@@ -20,13 +20,16 @@ public:
     bool IsTouchTarget() const { return _isTouchTarget; }
     void SetTouchTarget(bool isTouchTarget) { _isTouchTarget = isTouchTarget; }
 
+    /// Some of it can be seen, unless something covers it.
+    bool IsShown() const;
+
     /// The size that shows all of it unscaled: the width first, then the height for a given width.
     virtual float PreferredWidth() const { return 0; }
     virtual float PreferredHeight(float /*width*/) const { return 0; }
 
     /// Whether a point in the object's own space touches it.
     virtual bool IsHitAt(Vec2 local) const;
-    virtual void Paint(CanvasPainter&) const {}
+    virtual void Paint(const CanvasPainter&) const {}
 
 protected:
     explicit Graphic(bool isTouchTarget = true, Color color = {})

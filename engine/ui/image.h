@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-class Material;
 class Sprite;
+struct Material;
 
 /// Where a partly filled image begins. The round fills begin at twelve o'clock.
 BOOST_DEFINE_ENUM_CLASS(Fill, FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise)
@@ -41,7 +41,8 @@ public:
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
     bool IsHitAt(Vec2 local) const override;
-    void Paint(CanvasPainter& painter) const override;
+    void Affect(CanvasState& state) const override;
+    void Paint(const CanvasPainter& painter) const override;
 
 private:
     void OnCreate() override;
@@ -54,6 +55,7 @@ private:
     float _borderScale = 1;
     float _minTouchAlpha = 0;
     bool _keepsAspect = false;
+    bool _masks = false;  // what is below it shows only on its shape, in place of any mask above
 };
 
 }  // namespace Engine

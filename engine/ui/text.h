@@ -19,7 +19,7 @@ public:
     Text();
 
     /// Valid until the text is next set.
-    std::string_view GetText() const { return _key.empty() ? _text : Texts().Get(_key); }
+    std::string_view GetText() const { return _key.empty() ? std::string_view(_text) : Texts().Get(_key); }
     void SetText(std::string_view text);
     /// Shows a text of the table, in whatever language is current, until `SetText`.
     void SetKey(std::string_view key);
@@ -41,7 +41,7 @@ public:
 
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
-    void Paint(CanvasPainter& painter) const override;
+    void Paint(const CanvasPainter& painter) const override;
 
 private:
     /// A layout that is only set again when something has changed.

@@ -1,0 +1,144 @@
+#include "engine/text/font.h"
+
+#include <SDL_ttf.h>
+#include <boost/locale/encoding_utf.hpp>
+
+#include "engine/content/assets.h"
+#include "engine/draw/sprite.h"
+
+namespace Engine {
+namespace {
+
+constexpr int DesignSize = 1000;  // the typeface's units to an em: at this size nothing is rounded
+constexpr int StepsPerPixel = 4;
+constexpr size_t MostGlyphs = 4000;  // resizing the window leaves many behind
+
+std::string FileOf(FontWeight weight) {
+    return fmt::format("fonts/Nunito-{}.ttf", EnumeratorsOf<FontWeight>()[static_cast<size_t>(weight)].name);
+}
+
+/// Cuts what was drawn out of a surface, with a clear pixel all around. `origin` counts from its top left.
+Font::Glyph CutOut(const SDL_Surface& surface, glm::ivec2 origin) {
+    const auto alphaAt = [&](int x, int y) {
+        const auto* pixels = static_cast<const uint32_t*>(surface.pixels);
+        return static_cast<uint8_t>(pixels[y * surface.pitch / 4 + x] >> surface.format->Ashift);
+    };
+    glm::ivec2 min(surface.w, surface.h);
+    glm::ivec2 max(-1);
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            if (alphaAt(x, y) == 0) continue;
+            min = glm::min(min, {x, y});
+            max = glm::max(max, {x, y});
+        }
+    }
+    if (max.x < 0) return {};
+
+    Picture picture(max - min + 3, {255, 255, 255, 0});
+    for (int y = min.y; y <= max.y; ++y) {
+        for (int x = min.x; x <= max.x; ++x) picture.At(x - min.x + 1, max.y - y + 1).a = alphaAt(x, y);
+    }
+    const Vec2 corner(min.x - 1 - origin.x, origin.y - max.y - 2);
+    const Rect rect{corner, corner + Vec2(picture.Size())};
+    return {Sprite::FromPicture(std::move(picture)), rect};
+}
+
+}  // namespace
+
+/// An open font file.
+class Font::Face {
+public:
+    explicit Face(const std::string& path) {
+        TTF_Init();
+        _font = TTF_OpenFont(path.c_str(), DesignSize);
+        if (_font) TTF_SetFontHinting(_font, TTF_HINTING_NONE);
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() {
+        TTF_CloseFont(_font);
+        TTF_Quit();
+    }
+
+    bool IsOpen() const { return _font != nullptr; }
+
+    struct Metrics {
+        int left = 0, top = 0, advance = 0;
+    };
+
+    Metrics MetricsOf(char32_t code) const {
+        Metrics metrics;
+        if (_font)
+            TTF_GlyphMetrics32(_font, code, &metrics.left, nullptr, nullptr, &metrics.top, &metrics.advance);
+        return metrics;
+    }
+
+    /// Shaped, and between two bars, so that what overhangs at the ends doesn't count.
+    int WidthBetweenBars(const std::u32string& text) const {
+        const std::string barred = boost::locale::conv::utf_to_utf<char>(U'|' + text + U'|');
+        int width = 0;
+        if (_font) TTF_SizeUTF8(_font, barred.c_str(), &width, nullptr);
+        return width;
+    }
+
+    Glyph Rasterise(char32_t code, int steps, int outline) {
+        if (!_font) return {};
+        constexpr unsigned DotsPerInch = 72 / StepsPerPixel;
+        TTF_SetFontOutline(_font, 0);
+        TTF_SetFontSizeDPI(_font, steps, DotsPerInch, DotsPerInch);
+        const Metrics metrics = MetricsOf(code);
+        const glm::ivec2 origin(std::max(0, -metrics.left), std::max(TTF_FontAscent(_font), metrics.top));
+
+        TTF_SetFontOutline(_font, outline);
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+            TTF_RenderGlyph32_Blended(_font, code, {255, 255, 255, 255}), SDL_FreeSurface);
+        return surface ? CutOut(*surface, origin + outline) : Glyph{};
+    }
+
+private:
+    TTF_Font* _font;
+};
+
+Font::Font(FontWeight weight) {
+    const std::string path = Service<Assets>().Locate(FileOf(weight)).value_or("");
+    _measuring = std::make_unique<Face>(path);
+    _drawing = std::make_unique<Face>(path);
+    if (!_measuring->IsOpen()) Log::Error("{}: the font can't be read", FileOf(weight));
+    _capitalHeight = static_cast<float>(_measuring->MetricsOf('H').top) / DesignSize;
+    World::Current().On(Phase::FrameEnd).Add(*this, &Font::ForgetGlyphsIfMany);
+}
+
+Font::~Font() = default;
+
+float Font::Advance(char32_t code) {
+    const auto [entry, isNew] = _advances.try_emplace(code);
+    if (isNew) entry->second = static_cast<float>(_measuring->MetricsOf(code).advance) / DesignSize;
+    return entry->second;
+}
+
+float Font::Kerning(char32_t left, char32_t right) {
+    const auto [entry, isNew] = _kernings.try_emplace({left, right});
+    if (isNew) {
+        // The typeface's kerning is only applied by shaping, so it has to be measured.
+        const int together = _measuring->WidthBetweenBars({left, right}) - _measuring->WidthBetweenBars({});
+        entry->second = static_cast<float>(together) / DesignSize - Advance(left) - Advance(right);
+    }
+    return entry->second;
+}
+
+const Font::Glyph& Font::GlyphOf(char32_t code, float pixelSize, int outline) {
+    const int steps = std::max(static_cast<int>(std::lround(pixelSize * StepsPerPixel)), StepsPerPixel);
+    const auto [entry, isNew] = _glyphs.try_emplace({code, steps, outline});
+    if (isNew && code >= ' ') entry->second = _drawing->Rasterise(code, steps, outline);
+    return entry->second;
+}
+
+void Font::ForgetGlyphsIfMany() {
+    if (_glyphs.size() > MostGlyphs) _glyphs.clear();
+}
+
+Font& FontOf(FontWeight weight) {
+    return Service<std::map<FontWeight, Font>>().try_emplace(weight, weight).first->second;
+}
+
+}  // namespace Engine

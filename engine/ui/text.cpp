@@ -1,0 +1,121 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+
+#include "engine/content/type.h"
+#include "engine/text/font.h"
+#include "engine/ui/canvas_painter.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color Ink{74 / 255.f, 52 / 255.f, 40 / 255.f};
+
+/// Draws the glyphs of a text, once for each of its coats.
+class GlyphBrush {
+public:
+    GlyphBrush(const CanvasPainter& painter, Font& font, float fontSize)
+        : _painter(painter), _font(font), _fontSize(fontSize) {
+        // A text that is being scaled would want new glyphs in every frame, so it gets them by the octave.
+        const Affine& place = painter.place;
+        const float scale = std::max(glm::length(place.x), glm::length(place.y)) / painter.restingScale;
+        const float octave = std::exp2(std::round(std::log2(std::clamp(scale, 0.5f, 4.f))));
+        _density = painter.list.PixelScale() * painter.restingScale * octave;
+
+        constexpr float Tolerance = 1e-3f;
+        const float exact = painter.restingScale * octave;
+        _snaps = glm::distance(place.x / exact, Vec2(1, 0)) < Tolerance &&
+                 glm::distance(place.y / exact, Vec2(0, 1)) < Tolerance;
+    }
+
+    void Coat(std::span<const TextLayout::Character> characters, Color color, Vec2 offset = Vec2(0),
+              float outline = 0) const {
+        const int band = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * _density))) : 0;
+        const Paint paint{_painter.Shade(color)};
+        Affine place{_painter.place.x / _density, _painter.place.y / _density};
+        for (const TextLayout::Character& character : characters) {
+            const Font::Glyph& glyph = _font.GlyphOf(character.code, _fontSize * _density, band);
+            if (!glyph.sprite) continue;
+            place.origin = _painter.place.Point(character.origin + offset);
+            if (_snaps) place.origin = _painter.list.SnapToPixel(place.origin);
+            _painter.list.Quad(*glyph.sprite, place, glyph.rect, paint);
+        }
+    }
+
+private:
+    const CanvasPainter& _painter;
+    Font& _font;
+    float _fontSize;
+    float _density;  // glyph pixels to one of the text's own
+    bool _snaps;
+};
+
+}  // namespace
+
+Text::Text() : Graphic(false, Ink), _outlineColor(Ink), _shadowColor(Ink.WithAlpha(0.3f)) {}
+
+void Text::Describe(Type<Text>& type) {
+    const auto styleField = [&]<class V>(std::string name, V TextStyle::* member) -> FieldInfo& {
+        return type.Property(
+            std::move(name), [member](const Text& text) { return text._style.*member; },
+            [member](Text& text, V value) { text._style.*member = value; });
+    };
+    type.Base<Graphic>();
+    type.Field("text", &Text::_text);
+    type.Field("key", &Text::_key);
+    styleField("weight", &TextStyle::weight);
+    styleField("size", &TextStyle::size).Positive();
+    styleField("minSize", &TextStyle::minSize).Positive();
+    styleField("lineSpacing", &TextStyle::lineSpacing);
+    styleField("align", &TextStyle::align);
+    styleField("wrap", &TextStyle::wraps);
+    type.Field("outline", &Text::_outline);
+    type.Field("outlineColor", &Text::_outlineColor);
+    type.Field("shadow", &Text::_shadow);
+    type.Field("shadowColor", &Text::_shadowColor);
+}
+
+void Text::SetText(std::string_view text) {
+    _text = text;
+    _key = {};
+}
+
+void Text::SetKey(std::string_view key) {
+    _text = Texts().Get(key);  // an unknown key is logged this once
+    _key.key = Texts().Has(key) ? key : "";
+}
+
+float Text::PreferredWidth() const {
+    return _unwrapped.For(GetText(), _style, {}).extent.x;
+}
+
+float Text::PreferredHeight(float width) const {
+    return _wrapped.For(GetText(), _style, {Vec2(0), {width, 0}}).extent.y;
+}
+
+void Text::Paint(const CanvasPainter& painter) const {
+    const TextLayout& layout = Layout();
+    const Rect rect = GetRect().LocalRect();
+    const Rect reach{rect.min - layout.extent, rect.max + layout.extent};
+    if (painter.place.Determinant() == 0 || !painter.list.VisibleArea().Overlaps(painter.place.Bounds(reach)))
+        return;
+
+    const auto shown = std::span(layout.characters).first(std::clamp(_visibleCharacters, 0, CharacterCount()));
+    const GlyphBrush brush(painter, FontOf(_style.weight), layout.fontSize);
+    const auto faded = [&](Color color) { return color.WithAlpha(color.a * Alpha()); };
+    if (_shadow != Vec2(0)) brush.Coat(shown, faded(_shadowColor), _shadow, _outline);
+    if (_outline > 0) brush.Coat(shown, faded(_outlineColor), Vec2(0), _outline);
+    brush.Coat(shown, GetColor());
+}
+
+const TextLayout& Text::CachedLayout::For(std::string_view text, const TextStyle& style, const Rect& box) {
+    if (text != _text || style != _style || box != _box) {
+        _text = text;
+        _style = style;
+        _box = box;
+        _layout.Set(text, style, box);
+    }
+    return _layout;
+}
+
+}  // namespace Engine
