@@ -57,8 +57,7 @@ void CanvasContents::GatherFrom(const Object& object, CanvasState state) {
 
 void CanvasContents::Draw(DrawList& list) const {
     const auto paint = [&](const Graphic& graphic, const CanvasState& state) {
-        graphic.Paint(
-            CanvasPainter(list, graphic, state, _space == Space::World ? 1 / PixelsPerUnit : 1.f));
+        graphic.Paint(CanvasPainter(list, graphic, state, _space == Space::World ? 1 / PixelsPerUnit : 1.f));
     };
     const Image* mask = nullptr;
     for (const auto& [graphic, drawable, state, treeOrder] : _entries) {

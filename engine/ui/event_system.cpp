@@ -32,7 +32,8 @@ Object* Nearest(Object* object) {
 }
 
 template <class Handler>
-void Send(const Ref<Object>& target, void (Handler::*handle)(const PointerEvent&), const PointerEvent& event) {
+void Send(const Ref<Object>& target, void (Handler::*handle)(const PointerEvent&),
+          const PointerEvent& event) {
     Object* object = target.Get();
     for (int i = 0; object && i < object->ComponentCount(); ++i) {
         Component& component = object->ComponentAt(i);
@@ -64,7 +65,8 @@ EventSystem::EventSystem() {
     input.SetInterfaceTest(*this, [this](Vec2 point) { return IsOverInterface(point); });
     input.OnFingerDown.Add(*this, [this](const Finger& finger) { Press(finger.position); });
     input.OnFingerMove.Add(*this, [this](const Finger& finger) { Move(finger.position); });
-    input.OnFingerUp.Add(*this, [this](const Finger& finger) { Release(finger.position, finger.isCancelled); });
+    input.OnFingerUp.Add(*this,
+                         [this](const Finger& finger) { Release(finger.position, finger.isCancelled); });
 }
 
 Object* EventSystem::Raycast(Vec2 point) const {
@@ -94,7 +96,8 @@ void EventSystem::Move(Vec2 point) {
     if (!_pressed && !_draggable) return;
     Track(point);
     Hover(_event.target);
-    if (_draggable && !_isDragging && glm::distance(point, _event.pressPosition) >= DragThreshold) BeginDrag();
+    if (_draggable && !_isDragging && glm::distance(point, _event.pressPosition) >= DragThreshold)
+        BeginDrag();
     if (_isDragging) Send(_draggable, &IDragHandler::OnDrag, _event);
 }
 

@@ -100,7 +100,8 @@ void Text::Paint(const CanvasPainter& painter) const {
     if (painter.place.Determinant() == 0 || !painter.list.VisibleArea().Overlaps(painter.place.Bounds(reach)))
         return;
 
-    const auto shown = std::span(layout.characters).first(std::clamp(_visibleCharacters, 0, CharacterCount()));
+    const auto shown =
+        std::span(layout.characters).first(std::clamp(_visibleCharacters, 0, CharacterCount()));
     const GlyphBrush brush(painter, FontOf(_style.weight), layout.fontSize);
     const auto faded = [&](Color color) { return color.WithAlpha(color.a * Alpha()); };
     if (_shadow != Vec2(0)) brush.Coat(shown, faded(_shadowColor), _shadow, _outline);

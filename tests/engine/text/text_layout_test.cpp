@@ -21,15 +21,11 @@ TEST_F(TextLayoutTest, WrapsThenShrinksThenAdmitsThatItDoesNotFit) {
         int lines;
         bool shrinks, fits;
     } cases[] = {
-        {"Tidy up the room", {600, 60}, 1, false, true},
-        {"Tidy up the room", {240, 200}, 2, false, true},
-        {"Tidy up the room", {320, 60}, 1, true, true},
-        {"Tidy up the room", {180, 60}, 2, true, false},
+        {"Tidy up the room", {600, 60}, 1, false, true}, {"Tidy up the room", {240, 200}, 2, false, true},
+        {"Tidy up the room", {320, 60}, 1, true, true},  {"Tidy up the room", {180, 60}, 2, true, false},
         {"Einstellungen", {260, 200}, 1, true, true},  // rather than cut the word
-        {"Einstellungen", {140, 200}, 2, true, false},
-        {"Убери комнату", {240, 200}, 2, false, true},
-        {"one\n\nthree", {0, 0}, 3, false, true},
-        {"", {1, 1}, 1, false, true},
+        {"Einstellungen", {140, 200}, 2, true, false},   {"Убери комнату", {240, 200}, 2, false, true},
+        {"one\n\nthree", {0, 0}, 3, false, true},        {"", {1, 1}, 1, false, true},
         {"\xff\xd0", {200, 60}, 1, false, true},
     };
     for (const auto& [text, box, lines, shrinks, fits] : cases) {
