@@ -14,6 +14,15 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/layout/content_size_fitter.h"
+#include "engine/ui/layout/grid_layout_group.h"
+#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/layout/linear_layout_group.h"
+#include "engine/ui/lists/dropdown.h"
+#include "engine/ui/lists/paged_grid.h"
+#include "engine/ui/lists/scroll_list.h"
+#include "engine/ui/lists/scroll_view.h"
+#include "engine/ui/text_field.h"
 
 namespace App {
 
@@ -40,6 +49,17 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<ToggleGroup>();
     types.Add<Slider>();
     types.Add<PointerActions>();
+    types.Add<HorizontalLayoutGroup>();
+    types.Add<VerticalLayoutGroup>();
+    types.Add<GridLayoutGroup>();
+    types.Add<LayoutElement>();
+    types.Add<ContentSizeFitter>();
+    types.Add<ScrollView>();
+    types.Add<ScrollList>();
+    types.Add<PagedGrid>();
+    types.Add<Dropdown>();
+    types.Add<DropdownItem>();
+    types.Add<TextField>();
 }
 
 }  // namespace App

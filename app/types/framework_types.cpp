@@ -7,6 +7,17 @@
 #include "framework/util/components/internet_checker.h"
 #include "framework/util/components/selection_base.h"
 #include "framework/util/invoker.h"
+#include "framework/ui/widgets/hold_to_scale_button.h"
+#include "framework/ui/widgets/selectable_animation.h"
+#include "framework/ui/widgets/toggle_active_object.h"
+#include "framework/ui/widgets/toggle_scale.h"
+#include "framework/ui/widgets/toggle_sfx.h"
+#include "framework/ui/widgets/dropdown_active_object.h"
+#include "framework/ui/widgets/localized_text_label.h"
+#include "framework/ui/widgets/anchor_height_with_safe_area.h"
+#include "framework/ui/widgets/setting_layout_size_fitter.h"
+#include "framework/ui/widgets/zoom.h"
+#include "framework/ui/widgets/cheat_panel.h"
 
 namespace App {
 
@@ -21,6 +32,17 @@ void AddFrameworkTypes(TypeRegistry& types) {
     types.Add<AutoInvokeWithDelay>();
     types.Add<InternetChecker>();
     types.Add<SelectionBase>();
+    types.Add<HoldToScaleButton>();
+    types.Add<Qelta::Game::SelectableAnimation>();
+    types.Add<Qelta::Game::ToggleActiveObject>();
+    types.Add<Qelta::Game::ToggleScale>();
+    types.Add<Qelta::Game::ToggleSfx>();
+    types.Add<Qelta::Game::DropdownActiveObject>();
+    types.Add<Qelta::Game::LocalizedTextLabel>();
+    types.Add<Qelta::Game::AnchorHeightWithSafeArea>();
+    types.Add<Qelta::Game::SettingLayoutSizeFitter>();
+    types.Add<Qelta::Game::Zoom>();
+    types.Add<Qelta::Game::CheatPanel>();
 }
 
 }  // namespace App
