@@ -9,11 +9,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip_rect.h"
 #include "engine/ui/image.h"
-#include "engine/ui/pointer_actions.h"
-#include "engine/ui/safe_area.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/grid_layout_group.h"
 #include "engine/ui/layout/layout_element.h"
@@ -22,7 +17,12 @@
 #include "engine/ui/lists/paged_grid.h"
 #include "engine/ui/lists/scroll_list.h"
 #include "engine/ui/lists/scroll_view.h"
+#include "engine/ui/pointer_actions.h"
+#include "engine/ui/safe_area.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "engine/ui/toggle.h"
 
 namespace App {
 

@@ -27,7 +27,8 @@ int CountCharacters(std::string_view text) {
 
 /// The length in bytes of that many leading characters.
 size_t BytesOf(int characters, std::string_view text) {
-    const auto end = std::ranges::find_if(text, [&](char byte) { return BeginsCharacter(byte) && characters-- <= 0; });
+    const auto end =
+        std::ranges::find_if(text, [&](char byte) { return BeginsCharacter(byte) && characters-- <= 0; });
     return static_cast<size_t>(end - text.begin());
 }
 
@@ -73,7 +74,8 @@ void TextField::OnLateUpdate() {
     _caret->SetActive(_isFocused && std::fmod(Time().RealNow() - _shownAt, BlinkSeconds) < BlinkSeconds / 2);
     if (!_isFocused) return;
     const TextLayout& layout = _label->Layout();
-    _caret->SetPosition(_label->Self().ToWorld({layout.end.x, layout.end.y + CaretRise * layout.fontSize, 0}));
+    _caret->SetPosition(
+        _label->Self().ToWorld({layout.end.x, layout.end.y + CaretRise * layout.fontSize, 0}));
 }
 
 void TextField::OnTyped(const std::string& typed) {

@@ -14,7 +14,8 @@ void GridLayoutGroup::Describe(Type<GridLayoutGroup>& type) {
 }
 
 SizeRequest GridLayoutGroup::MeasureMembers(Axis axis) const {
-    const float extent = Extent(axis == Axis::Horizontal ? std::min(Columns(), Members().size()) : Rows(), axis);
+    const float extent =
+        Extent(axis == Axis::Horizontal ? std::min(Columns(), Members().size()) : Rows(), axis);
     return {extent, extent};
 }
 

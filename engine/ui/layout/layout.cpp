@@ -72,7 +72,8 @@ SizeRequest Measure(const Object& object, Axis axis) {
     if (auto* group = FindEnabled<LayoutGroup>(object)) {
         request = group->Request(axis);
     } else if (auto* graphic = FindEnabled<Graphic>(object)) {
-        request.preferred = axis == Axis::Horizontal ? graphic->PreferredWidth() : graphic->PreferredHeight(object.GetRect().Size().x);
+        request.preferred = axis == Axis::Horizontal ? graphic->PreferredWidth()
+                                                     : graphic->PreferredHeight(object.GetRect().Size().x);
     }
     const auto* element = FindEnabled<LayoutElement>(object);
     return element ? element->Amend(request, axis) : request;

@@ -14,7 +14,9 @@ void LayoutElement::Describe(Type<LayoutElement>& type) {
 }
 
 SizeRequest LayoutElement::Amend(SizeRequest request, Axis axis) const {
-    const auto pick = [axis](Vec2 own, float asked) { return Along(axis, own) < 0 ? asked : Along(axis, own); };
+    const auto pick = [axis](Vec2 own, float asked) {
+        return Along(axis, own) < 0 ? asked : Along(axis, own);
+    };
     const float min = pick(_min, request.min);
     return {min, std::max(min, pick(_preferred, request.preferred)), pick(_flexible, request.flexible)};
 }

@@ -24,7 +24,8 @@ float LayoutGroup::InnerSize(Axis axis) const {
 }
 
 float LayoutGroup::StartOf(float extent, Axis axis) const {
-    return LeadingPadding(axis, _padding) + (InnerSize(axis) - extent) * Along(axis, {_align.x, 1 - _align.y});
+    return LeadingPadding(axis, _padding) +
+           (InnerSize(axis) - extent) * Along(axis, {_align.x, 1 - _align.y});
 }
 
 void LayoutGroup::PlaceMember(size_t index, Axis axis, float start, float size, float scale) {

@@ -17,7 +17,8 @@ void LinearLayoutGroup::Describe(Type<LinearLayoutGroup>& type) {
 
 SizeRequest LinearLayoutGroup::MeasureMembers(Axis axis) const {
     const auto join = [&](float a, float b) { return axis == _axis ? a + b : std::max(a, b); };
-    const float gaps = axis == _axis && !Members().empty() ? _spacing * static_cast<float>(Members().size() - 1) : 0;
+    const float gaps =
+        axis == _axis && !Members().empty() ? _spacing * static_cast<float>(Members().size() - 1) : 0;
     SizeRequest total{gaps, gaps, 0};
     for (const RectTransform* member : Members()) {
         const SizeRequest request = RequestOf(*member, axis);
@@ -37,7 +38,8 @@ void LinearLayoutGroup::PlaceMembers(Axis axis) {
 
 SizeRequest LinearLayoutGroup::RequestOf(const RectTransform& member, Axis axis) const {
     const float own = Along(axis, member.Size());
-    const SizeRequest request = Includes(_controlled, axis) ? Measure(member.Self(), axis) : SizeRequest{own, own};
+    const SizeRequest request =
+        Includes(_controlled, axis) ? Measure(member.Self(), axis) : SizeRequest{own, own};
     const float scale = ScaleOf(member, axis);
     return {request.min * scale, request.preferred * scale,
             std::max(request.flexible, Includes(_expanded, axis) ? 1.f : 0.f)};
@@ -76,7 +78,8 @@ void LinearLayoutGroup::PlaceAcross() {
     const float room = InnerSize(axis);
     for (size_t i = 0; i < Members().size(); ++i) {
         const SizeRequest request = RequestOf(*Members()[i], axis);
-        const float slot = std::max(request.min, request.flexible > 0 ? room : std::min(room, request.preferred));
+        const float slot =
+            std::max(request.min, request.flexible > 0 ? room : std::min(room, request.preferred));
         PlaceInSlot(i, axis, StartOf(slot, axis), slot);
     }
 }

@@ -44,8 +44,8 @@ void PagedGrid::ShowContent() {
     const Axis along = GetAxis();
     const float viewStart = Position() - LeadingPadding(along, _padding);
     const auto within = [&](float index) { return std::clamp(static_cast<int>(index), 0, _pageCount); };
-    _pages.Show(within(std::floor(viewStart / Step())), within(std::ceil((viewStart + ViewLength()) / Step())),
-                [&](int index) {
+    _pages.Show(within(std::floor(viewStart / Step())),
+                within(std::ceil((viewStart + ViewLength()) / Step())), [&](int index) {
                     const Component* page = _provider(index);
                     return page ? &page->Self() : nullptr;
                 });

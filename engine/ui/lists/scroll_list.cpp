@@ -43,14 +43,17 @@ void ScrollList::ShowContent() {
     const float viewStart = Position() - LeadingPadding(along, _padding);
     const auto first = std::ranges::upper_bound(_ends, viewStart) - _ends.begin();
     const auto end = std::ranges::lower_bound(_starts, viewStart + ViewLength()) - _starts.begin();
-    _cells.Show(static_cast<int>(first), static_cast<int>(end), [&](int index) { return &_source->CellAt(index).Self(); });
+    _cells.Show(static_cast<int>(first), static_cast<int>(end),
+                [&](int index) { return &_source->CellAt(index).Self(); });
 
     const float breadth = Along(across, Self().GetRect().Size()) - TotalPadding(across, _padding);
     _cells.ForEachShown([&](int index, Object& cell) {
         RectTransform& rect = cell.GetRect();
-        const float middle = std::midpoint(_starts[static_cast<size_t>(index)], _ends[static_cast<size_t>(index)]);
+        const float middle =
+            std::midpoint(_starts[static_cast<size_t>(index)], _ends[static_cast<size_t>(index)]);
         PlaceEdge(rect, along, middle - viewStart - Along(along, rect.Size()) / 2);
-        PlaceEdge(rect, across, LeadingPadding(across, _padding) + (breadth - Along(across, rect.Size())) / 2);
+        PlaceEdge(rect, across,
+                  LeadingPadding(across, _padding) + (breadth - Along(across, rect.Size())) / 2);
     });
 }
 

@@ -1,6 +1,5 @@
 #include "framework/ui/widgets/dropdown_active_object.h"
 
-
 namespace Qelta::Game {
 
 void DropdownActiveObject::Describe(Type<DropdownActiveObject>& type) {

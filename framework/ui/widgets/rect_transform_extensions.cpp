@@ -1,6 +1,5 @@
 #include "framework/ui/widgets/rect_transform_extensions.h"
 
-
 namespace Qelta::Game::RectTransformExtensions {
 
 Vec2 GetRandomPointInside(const RectTransform& element) {

@@ -1,6 +1,5 @@
 #include "framework/ui/widgets/setting_layout_size_fitter.h"
 
-
 namespace Qelta::Game {
 
 void SettingLayoutSizeFitter::OnCreate() {

@@ -22,7 +22,8 @@ void ToggleScale::OnCreate() {
 
 void ToggleScale::Show(bool isOn) {
     Self().SetLocalScale(isOn ? _highlightScale : _normalScale);
-    if (const auto parent = isOn ? _highlighParentTransform : _normalParentTransform) Self().SetParent(parent.Get());
+    if (const auto parent = isOn ? _highlighParentTransform : _normalParentTransform)
+        Self().SetParent(parent.Get());
     if (_layoutGroup) RebuildLayout(_layoutGroup->Self());
 }
 

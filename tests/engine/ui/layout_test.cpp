@@ -15,7 +15,9 @@ protected:
         return {own.min.x - outer.min.x, outer.max.y - own.max.y, own.Size().x, own.Size().y};
     }
 
-    static auto IsBox(const std::vector<float>& box) { return testing::Pointwise(testing::FloatNear(0.01f), box); }
+    static auto IsBox(const std::vector<float>& box) {
+        return testing::Pointwise(testing::FloatNear(0.01f), box);
+    }
 };
 
 TEST_F(LayoutTest, GroupsPlaceTheirChildren) {
@@ -23,7 +25,8 @@ TEST_F(LayoutTest, GroupsPlaceTheirChildren) {
         std::string group;
         std::vector<std::vector<float>> boxes;
     } cases[] = {
-        {R"("HorizontalLayoutGroup": {"spacing": 10})", {{40, 80, 100, 40}, {150, 70, 50, 60}, {210, 90, 150, 20}}},
+        {R"("HorizontalLayoutGroup": {"spacing": 10})",
+         {{40, 80, 100, 40}, {150, 70, 50, 60}, {210, 90, 150, 20}}},
         {R"("VerticalLayoutGroup": {"align": [0, 1], "padding": [5, 0, 0, 7]})",
          {{5, 7, 100, 40}, {5, 47, 50, 60}, {5, 107, 150, 20}}},
         {R"("HorizontalLayoutGroup": {"control": "Both", "expand": "Height"})",
@@ -37,19 +40,22 @@ TEST_F(LayoutTest, GroupsPlaceTheirChildren) {
     };
     for (const auto& [group, boxes] : cases) {
         SCOPED_TRACE(group);
-        const Object& parent = Spawn(R"({"name": "Group", "rect": {"size": [400, 200]}, )" + group + R"(, "children": [
+        const Object& parent =
+            Spawn(R"({"name": "Group", "rect": {"size": [400, 200]}, )" + group + R"(, "children": [
             {"name": "A", "rect": {"size": [100, 40]}, "LayoutElement": {"min": [100, -1], "preferred": [200, -1]}},
             {"name": "B", "rect": {"size": [50, 60], "pivot": 0}, "LayoutElement": {"preferred": [10, -1], "flexible": [0.4, -1]}},
             {"name": "C", "rect": {"size": [150, 20], "pivot": 1}, "LayoutElement": {"preferred": [50, -1], "flexible": [1, -1]}},
             {"name": "Hidden", "active": false, "rect": {"size": 500}},
             {"name": "Ignored", "rect": {"size": 500}, "LayoutElement": {"ignore": true}}]})");
         RunFrames();
-        for (int i = 0; i < 3; ++i) EXPECT_THAT(BoxOf(parent.Child(i)), IsBox(boxes[static_cast<size_t>(i)])) << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_THAT(BoxOf(parent.Child(i)), IsBox(boxes[static_cast<size_t>(i)])) << i;
     }
 }
 
 TEST_F(LayoutTest, NestedGroupsFollowAWrappedTextWithinTheFrame) {
-    const Object& panel = Spawn(R"({"name": "Panel", "rect": {"size": [420, 0]}, "ContentSizeFitter": {"fit": "Height"},
+    const Object& panel =
+        Spawn(R"({"name": "Panel", "rect": {"size": [420, 0]}, "ContentSizeFitter": {"fit": "Height"},
         "VerticalLayoutGroup": {"padding": 10, "control": "Both", "expand": "Width"}, "children": [
             {"name": "Message", "rect": {}, "Text": {"text": "Hi"}},
             {"name": "Row", "rect": {}, "HorizontalLayoutGroup": {}, "children": [{"name": "Ok", "rect": {"size": 100}}]}]})");
@@ -66,7 +72,8 @@ TEST_F(LayoutTest, NestedGroupsFollowAWrappedTextWithinTheFrame) {
 }
 
 TEST_F(LayoutTest, AMovedChildIsLeftAloneUntilItsPlaceChangesOrARebuild) {
-    const Object& row = Spawn(R"({"name": "Row", "rect": {"size": [300, 100]}, "HorizontalLayoutGroup": {"align": 0},
+    const Object& row =
+        Spawn(R"({"name": "Row", "rect": {"size": [300, 100]}, "HorizontalLayoutGroup": {"align": 0},
         "children": [{"name": "A", "rect": {"size": 100}}, {"name": "B", "rect": {"size": 100}}]})");
     RunFrames();
     RectTransform& b = Named("B").GetRect();

@@ -36,14 +36,16 @@ struct NumberedCells final : Tracked, IScrollListSource {
 class ScrollingTest : public WorldTest {
 protected:
     ScrollingTest() {
-        content.Write("cell.json", R"({"name": "Cell", "rect": {"size": 180}, "TouchArea": {}, "Button": {}})");
+        content.Write("cell.json",
+                      R"({"name": "Cell", "rect": {"size": 180}, "TouchArea": {}, "Button": {}})");
     }
 
     /// A window of 600 by 600 in the middle of the screen.
     template <class T>
     T& SpawnScroller(const std::string& members) {
         Spawn(R"({"name": "Canvas", "rect": {}, "Canvas": {}, "children": [
-            {"name": "Scroller", "rect": {"size": 600}, "TouchArea": {}, "ClipRect": {}, )" + members + "}]}");
+            {"name": "Scroller", "rect": {"size": 600}, "TouchArea": {}, "ClipRect": {}, )" +
+              members + "}]}");
         return Named("Scroller").Get<T>();
     }
 
@@ -58,7 +60,8 @@ protected:
         auto& grid = SpawnScroller<PagedGrid>(R"("PagedGrid": {"page": "cell")" + fields + "}");
         grid.SetItemSize(itemSize);
         grid.SetLeftPadding((600 - grid.TemplateSize().x) / 2);
-        grid.Init(pageCount, cells, [this, &grid](int index) { return &cells.Fill(grid.TakePage<Button>(), index); });
+        grid.Init(pageCount, cells,
+                  [this, &grid](int index) { return &cells.Fill(grid.TakePage<Button>(), index); });
         return grid;
     }
 

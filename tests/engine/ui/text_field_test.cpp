@@ -23,7 +23,8 @@ protected:
     }
 
     TextField& field = *Spawn(R"({"name": "Canvas", "rect": {}, "Canvas": {}, "children": [
-        {"template": "templates/kit/text_field", "TextField": {"maxLength": 40}}]})").FindInChildren<TextField>();
+        {"template": "templates/kit/text_field", "TextField": {"maxLength": 40}}]})")
+                            .FindInChildren<TextField>();
 };
 
 TEST_F(TextFieldTest, TakesTheKeyboardFromATapUntilEnterOrATouchElsewhere) {

@@ -27,7 +27,9 @@ TEST_F(WidgetsTest, AButtonGrowsAndItsFaceSinksOnlyUnderAFingerThatPressedIt) {
         "HoldToScaleButton": {}, "SelectableAnimation": {"_targetTransform": "Face"},
         "children": [{"name": "Face", "rect": {"position": [0, 8]}}]})");
     Object& button = Named("Button");
-    const auto look = [&] { return std::pair(button.LocalScale().x, Named("Face").GetRect().AnchoredPosition().y); };
+    const auto look = [&] {
+        return std::pair(button.LocalScale().x, Named("Face").GetRect().AnchoredPosition().y);
+    };
     const std::pair resting(0.5f, 8.f);
     const std::pair pressed(1.2f, 0.f);
 
@@ -85,7 +87,8 @@ TEST_F(WidgetsTest, APanelSwapsTheObjectsThatStillExist) {
 }
 
 TEST_F(WidgetsTest, ALabelFollowsTheLanguageInWordingAndSize) {
-    content.Write("texts/test.json", R"({"CAT": {"English": "Cat", "Spanish": "Gato", "German": "Katze", "Russian": "Кот"}})");
+    content.Write("texts/test.json",
+                  R"({"CAT": {"English": "Cat", "Spanish": "Gato", "German": "Katze", "Russian": "Кот"}})");
     NewWorld();
     SpawnOnCanvas(R"({"name": "Label", "rect": {"size": 500}, "Text": {"size": 60}, "LocalizedTextLabel": {
         "_localizationKey": "CAT", "_postfixKey": "NO_KEY", "_format": "{0}{1}: {2}",
@@ -136,7 +139,8 @@ TEST_F(WidgetsTest, ZoomFeedsItsActions) {
 }
 
 TEST_F(WidgetsTest, RandomPointsFillTheElementsSizeAroundItsPivot) {
-    const Object& area = Spawn(R"({"name": "Area", "scale": 2, "rect": {"position": [500, 0], "size": [100, 40], "pivot": 0}})");
+    const Object& area = Spawn(
+        R"({"name": "Area", "scale": 2, "rect": {"position": [500, 0], "size": [100, 40], "pivot": 0}})");
     Rect reached = Rect::Around({500, 0}, Vec2(0));
     for (int i = 0; i < 500; ++i) {
         const Vec2 point = RectTransformExtensions::GetRandomPointInside(area.GetRect());
