@@ -1,5 +1,7 @@
 find_package(Boost 1.81 REQUIRED)
 find_package(box2d REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(date REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)

@@ -9,6 +9,15 @@ const TypeInfo* TypeRegistry::FindComponent(std::string_view name) const {
     return found != _entries.end() && !found->second.loadAsset ? found->second.type : nullptr;
 }
 
+bool TypeRegistry::HasComponentClass(std::string_view name) const {
+    for (const auto& [key, entry] : _entries) {
+        for (const TypeInfo* type = entry.type; type && !entry.loadAsset; type = type->base) {
+            if (type->name == name) return true;
+        }
+    }
+    return false;
+}
+
 TypeRegistry::AssetLoader TypeRegistry::FindAssetLoader(std::string_view typeName) const {
     const auto found = _entries.find(typeName);
     return found != _entries.end() ? found->second.loadAsset : nullptr;

@@ -21,6 +21,8 @@ public:
     }
 
     const TypeInfo* FindComponent(std::string_view name) const;
+    /// Also true for a class that is only the base of others.
+    bool HasComponentClass(std::string_view name) const;
     AssetLoader FindAssetLoader(std::string_view typeName) const;
 
 private:

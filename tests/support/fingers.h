@@ -1,17 +1,13 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "tools/playtest/fingers.h"
 
-/// Touches that go through the real input path. Each runs the frames that it takes, one at least.
-/// Positions are logical pixels, y up.
 namespace Testing {
 
-void FingerDown(Engine::Vec2 position);
-/// Slides in a straight line, evenly over the time.
-void FingerMove(Engine::Vec2 to, double seconds = 0);
-void FingerUp();
-
-void Tap(Engine::Vec2 position);
-void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds = 0.1);
+using Playtest::Drag;
+using Playtest::FingerDown;
+using Playtest::FingerMove;
+using Playtest::FingerUp;
+using Playtest::Tap;
 
 }  // namespace Testing

@@ -1,15 +1,15 @@
-#include "tests/support/temp_folder.h"
+#include "platform/desktop/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
-namespace Testing {
+namespace Platform::Desktop {
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() : _path(fs::temp_directory_path() / "snug-test-XXXXXX") {
+TempFolder::TempFolder() : _path(fs::temp_directory_path() / "snug-XXXXXX") {
     if (!mkdtemp(_path.data())) throw std::runtime_error("can't make " + _path);
 }
 
@@ -24,4 +24,4 @@ void TempFolder::Write(const std::string& file, std::string_view bytes) const {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-}  // namespace Testing
+}  // namespace Platform::Desktop

@@ -1,41 +1,31 @@
-#include "tests/support/fingers.h"
+#include "tools/playtest/fingers.h"
 
 #include <algorithm>
 
 #include "engine/input/input.h"
-#include "engine/world/world.h"
+#include "tools/playtest/frames.h"
 
-namespace Testing {
+namespace Playtest {
 
 using namespace Engine;
 
-namespace {
-
-constexpr double FramesPerSecond = 60;
-
-void RunFrame() {
-    World::Current().RunFrame(1 / FramesPerSecond);
-}
-
-}  // namespace
-
 void FingerDown(Vec2 position) {
     Input().FeedDown(position);
-    RunFrame();
+    RunFrames();
 }
 
 void FingerMove(Vec2 to, double seconds) {
     const Vec2 from = Input().PointerPosition();
-    const long frames = std::max(1L, std::lround(seconds * FramesPerSecond));
-    for (long frame = 1; frame <= frames; ++frame) {
+    const int64_t frames = std::max<int64_t>(1, FramesIn(seconds));
+    for (int64_t frame = 1; frame <= frames; ++frame) {
         Input().FeedMove(glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
-        RunFrame();
+        RunFrames();
     }
 }
 
 void FingerUp() {
     Input().FeedUp(Input().PointerPosition());
-    RunFrame();
+    RunFrames();
 }
 
 void Tap(Vec2 position) {
@@ -49,4 +39,4 @@ void Drag(Vec2 from, Vec2 to, double seconds) {
     FingerUp();
 }
 
-}  // namespace Testing
+}  // namespace Playtest

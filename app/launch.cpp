@@ -1,0 +1,66 @@
+#include "app/launch.h"
+
+#include <filesystem>
+
+#include "app/types/types.h"
+#include "engine/content/pack_folder.h"
+#include "engine/scene/scenes.h"
+#include "platform/desktop/disk_files.h"
+
+namespace App {
+
+using namespace Engine;
+
+namespace {
+
+WorldSettings WorldSettingsFor(const LaunchOptions& options) {
+    WorldSettings settings{&AllTypes(), options.contentFolders, options.seed, options.wallStartMs};
+    settings.contentFolders.push_back(PackFolder());
+    return settings;
+}
+
+void RequireScene(const std::string& scene) {
+    const std::string file = Scenes::PathOf(scene) + ".json";
+    if (!Service<Assets>().Locate(file)) throw ContentError("the content has no scene " + file);
+}
+
+/// Better no game than one whose progress is silently lost.
+void RequireWritable(const std::string& dataFolder) {
+    try {
+        Platform::Desktop::DiskFiles files(dataFolder);
+        files.Write("probe", "probe");
+        files.Remove("probe");
+    } catch (const Platform::FileError& error) {
+        throw Platform::FileError(std::string("the data folder can't be written: ") + error.what());
+    }
+}
+
+}  // namespace
+
+std::string DefaultContentFolder() {
+    return std::filesystem::path(PackFolder()).replace_filename("content");
+}
+
+Launch::Launch(const LaunchOptions& options, Platform::Desktop::Display& display, Equip equip)
+    : _world(WorldSettingsFor(options)) {
+    if (!options.scene.empty()) RequireScene(options.scene);
+    RequireWritable(options.dataFolder);
+
+    Screen().Resize(options.screenHeight);
+    equip(_world);
+    if (!_world.Find<Platform::Files>()) {
+        _world.Install<Platform::Files, Platform::Desktop::DiskFiles>(options.dataFolder);
+    }
+    Platform::Desktop::Install(options.settings, display);
+
+    if (options.scene.empty()) return;
+    Service<Scenes>().Load(options.scene);
+    Service<Scenes>().Advance();
+}
+
+void Launch::Quit() {
+    _world.SetPaused(true);
+    _world.Quit();
+}
+
+}  // namespace App

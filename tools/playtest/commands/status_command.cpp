@@ -1,0 +1,27 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/world/world.h"
+#include "tools/playtest/command.h"
+#include "tools/playtest/session.h"
+
+namespace Playtest {
+
+using namespace Engine;
+
+namespace {
+
+void Status(const Call& call) {
+    call.answer["scene"] = Service<Scenes>().ActiveName();
+    call.answer["errors"] = Log::ErrorCount();
+    call.answer["quit"] = call.session.IsQuitRequested();
+}
+
+}  // namespace
+
+void AddStatusCommand(CommandTable& commands) {
+    commands.push_back({"status", "", Status});
+}
+
+}  // namespace Playtest

@@ -1,0 +1,67 @@
+#include "tools/playtest/session.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/draw/renderer.h"
+#include "engine/world/clock.h"
+#include "platform/desktop/window/gl_window.h"
+#include "tools/playtest/command.h"
+
+namespace Playtest {
+
+using namespace Engine;
+using Platform::Desktop::GlWindow;
+
+Session::Session(App::LaunchOptions options, Drawing drawing) : _options(std::move(options)), _drawing(drawing) {
+    if (!_options.wallStartMs) _options.wallStartMs = Clock().UnixMs();
+    Launch();
+}
+
+Session::~Session() {
+    if (_launch) _launch->Quit();
+}
+
+Json Session::Answer(std::string_view line) {
+    try {
+        Json answer = {{"ok", true}};
+        RunCommand(*this, SplitWords(line), answer);
+        return answer;
+    } catch (const std::exception& error) {
+        return {{"ok", false}, {"error", error.what()}};
+    }
+}
+
+void Session::Relaunch(double secondsAway) {
+    _options.wallStartMs = Time().UnixMs() + std::llround(secondsAway * 1000);
+    _launch->Quit();
+    _launch.reset();
+    _display.isQuitRequested = false;
+    Launch();
+}
+
+void Session::Launch() {
+    _launch.emplace(_options, _display, [this](World& world) {
+        auto& renderer = world.Install<Renderer>([this] { return MakeContext(); });
+        if (_drawing == Drawing::OnDemand) return;
+        if (!renderer.CanDraw()) throw std::runtime_error("--draw needs OpenGL ES 3");
+        world.On(Phase::Draw).Add(*this, &Session::Draw);
+    });
+}
+
+bool Session::MakeContext() {
+    try {
+        const PixelSize halfSize(Screen().Size() / 2.f);
+        if (!_window) _window = std::make_unique<GlWindow>(GlWindow::Place::Offscreen, halfSize);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("{}", error.what());
+    }
+    return _window != nullptr;
+}
+
+void Session::Draw() {
+    const PixelSize size = _window->DrawableSize();
+    Service<Renderer>().DrawWindow(size, {.size = size});
+}
+
+}  // namespace Playtest

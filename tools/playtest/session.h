@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "app/launch.h"
+#include "engine/content/json.h"
+#include "engine/core/tracked.h"
+
+namespace Platform::Desktop {
+class GlWindow;
+}
+
+namespace Playtest {
+
+/// The whole game without a window or a sound device, driven by commands.
+class Session final : public Engine::Tracked {
+public:
+    enum class Drawing { OnDemand, EveryFrame };
+
+    /// Launches the game, or throws like `App::Launch`. The wall clock starts now unless the options set it.
+    explicit Session(App::LaunchOptions options, Drawing drawing = Drawing::OnDemand);
+    /// Quits the game in the ordinary way.
+    ~Session() override;
+
+    /// Runs one command. The answer has "ok", and "error" if that is false.
+    Engine::Json Answer(std::string_view line);
+
+    /// Quits, lets time pass, and launches again on the same data folder.
+    void Relaunch(double secondsAway);
+    bool IsQuitRequested() const { return _display.isQuitRequested; }
+
+private:
+    void Launch();
+    bool MakeContext();
+    void Draw();
+
+    App::LaunchOptions _options;
+    Drawing _drawing;
+    Platform::Desktop::Display _display;
+    std::unique_ptr<Platform::Desktop::GlWindow> _window;  // made for the first picture
+    std::optional<App::Launch> _launch;
+};
+
+}  // namespace Playtest
