@@ -7,7 +7,6 @@
 #include "engine/content/type_registry.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/sprite_renderer.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/canvas.h"
 #include "tools/playtest/command.h"
@@ -112,7 +111,6 @@ Object& FindTarget(const std::string& target) {
 
 Vec2 MiddleOf(const Object& object) {
     if (const RectTransform* rect = object.FindRect()) return rect->WorldRect().Center();
-    if (const auto* collider = object.Find<Collider>()) return collider->Bounds().Center();
     if (const auto* sprite = object.Find<SpriteRenderer>()) return sprite->Bounds().Center();
     return object.Position();
 }
