@@ -38,9 +38,9 @@ void CommandLine::AddLaunchOptions(LaunchOptions& options) {
         options.dataFolder = std::filesystem::absolute(folder);
     });
     AddContentOption(options.contentFolders);
-    AddOption("--settings", "FILE", "The desktop platform's settings, in JSON", [&options](const std::string& file) {
-        options.settings = Platform::Desktop::Settings::Load(file);
-    });
+    AddOption(
+        "--settings", "FILE", "The desktop platform's settings, in JSON",
+        [&options](const std::string& file) { options.settings = Platform::Desktop::Settings::Load(file); });
     AddOption("--scene", "NAME", "The scene to start in, instead of " + options.scene,
               [&options](const std::string& scene) { options.scene = scene; });
 }

@@ -22,7 +22,8 @@ public:
     ~CommandLine();
 
     /// `read` throws if the value is of no use. A name without dashes is a positional argument.
-    void AddOption(const std::string& name, const std::string& valueName, const std::string& help, Reader read);
+    void AddOption(const std::string& name, const std::string& valueName, const std::string& help,
+                   Reader read);
     void AddFlag(const std::string& name, const std::string& help, bool& isSet);
     void AddContentOption(std::vector<std::string>& contentFolders);
     /// --data-dir, --content, --settings and --scene.

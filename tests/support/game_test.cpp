@@ -18,7 +18,8 @@ void GameTest::Launch() {
 
 Engine::Json GameTest::Play(std::string_view command) {
     Engine::Json answer = session.value().Answer(command);
-    if (answer.contains("error")) throw std::runtime_error(std::string(command) + ": " + answer["error"].dump());
+    if (answer.contains("error"))
+        throw std::runtime_error(std::string(command) + ": " + answer["error"].dump());
     return answer;
 }
 

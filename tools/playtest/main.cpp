@@ -18,7 +18,8 @@ namespace {
 uint64_t ParseSeed(const std::string& text) {
     uint64_t seed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (error != std::errc() || *end != '\0') throw std::invalid_argument("expected a whole number from 0 up");
+    if (error != std::errc() || *end != '\0')
+        throw std::invalid_argument("expected a whole number from 0 up");
     return seed;
 }
 
@@ -35,7 +36,8 @@ int64_t ParseInstant(const std::string& text) {
 
 float ParseScreenHeight(const std::string& text) {
     const Vec2 size(App::CommandLine::ParseSize(text));
-    if (size.x != LogicalScreen::Width || size.y < LogicalScreen::MinHeight || size.y > LogicalScreen::MaxHeight) {
+    if (size.x != LogicalScreen::Width || size.y < LogicalScreen::MinHeight ||
+        size.y > LogicalScreen::MaxHeight) {
         throw std::invalid_argument("the screen is from 1080x1920 to 1080x2400");
     }
     return size.y;
@@ -65,7 +67,8 @@ int main(int argc, char** argv) {
     std::ifstream script;
     bool draws = false;
 
-    App::CommandLine commandLine("playtest", "Plays the game by commands, without a window: see docs/playtest.md.");
+    App::CommandLine commandLine("playtest",
+                                 "Plays the game by commands, without a window: see docs/playtest.md.");
     commandLine.AddOption("script", "FILE", "The commands, instead of standard input", [&](const auto& file) {
         script.open(file);
         script.peek();  // a folder only fails when it is read

@@ -13,7 +13,8 @@ namespace Playtest {
 using namespace Engine;
 using Platform::Desktop::GlWindow;
 
-Session::Session(App::LaunchOptions options, Drawing drawing) : _options(std::move(options)), _drawing(drawing) {
+Session::Session(App::LaunchOptions options, Drawing drawing)
+    : _options(std::move(options)), _drawing(drawing) {
     if (!_options.wallStartMs) _options.wallStartMs = Clock().UnixMs();
     Launch();
 }

@@ -11,7 +11,8 @@ using namespace Engine;
 ScreenFit::ScreenFit(PixelSize window) : windowSize(glm::max(window, 1)) {
     const Vec2 room(windowSize);
     const float height = std::round(LogicalScreen::Width * room.y / room.x);
-    logicalSize = {LogicalScreen::Width, std::clamp(height, LogicalScreen::MinHeight, LogicalScreen::MaxHeight)};
+    logicalSize = {LogicalScreen::Width,
+                   std::clamp(height, LogicalScreen::MinHeight, LogicalScreen::MaxHeight)};
     const float scale = std::min(room.x / logicalSize.x, room.y / logicalSize.y);
     viewport.size = glm::max(PixelSize(glm::round(logicalSize * scale)), 1);
     viewport.origin = (windowSize - viewport.size) / 2;

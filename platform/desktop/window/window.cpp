@@ -35,7 +35,8 @@ PixelSize SizeForDesktop() {
 Window::Window(std::optional<PixelSize> size) : _window(GlWindow::Place::Desktop, size.value_or(UsualSize)) {
     const PixelSize chosen = size ? *size : SizeForDesktop();
     SDL_SetWindowSize(_window.Get(), chosen.x, chosen.y);
-    SDL_SetWindowMinimumSize(_window.Get(), std::min(SmallestSize.x, chosen.x), std::min(SmallestSize.y, chosen.y));
+    SDL_SetWindowMinimumSize(_window.Get(), std::min(SmallestSize.x, chosen.x),
+                             std::min(SmallestSize.y, chosen.y));
     SDL_SetWindowPosition(_window.Get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // adaptive vsync, else the plain kind
 }

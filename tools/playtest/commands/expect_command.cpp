@@ -69,7 +69,8 @@ void Expect(const Call& call) {
     RunCommand(call.session, {call.arguments.begin(), comparison}, answer);
     const Json actual = ValueAt(answer, path);
     if (!Holds(actual, relation, expected)) {
-        throw Failure(fmt::format("expected {} {} {}, but it is {}", path, relation, expected, actual.dump()));
+        throw Failure(
+            fmt::format("expected {} {} {}, but it is {}", path, relation, expected, actual.dump()));
     }
 }
 

@@ -49,7 +49,8 @@ std::optional<CanvasState> StateOf(const Object& object) {
 
 bool IsVisible(const Text& text) {
     const std::optional<CanvasState> state = StateOf(text.Self());
-    if (!text.IsEnabled() || text.GetText().empty() || !state || state->alpha * text.Alpha() <= 0) return false;
+    if (!text.IsEnabled() || text.GetText().empty() || !state || state->alpha * text.Alpha() <= 0)
+        return false;
     const Rect place = Rect::Around(ScreenPointOf(text.Self()), text.GetRect().WorldRect().Size());
     return place.Overlaps(Screen().Bounds()) && (!state->clip || place.Overlaps(*state->clip));
 }
