@@ -1,4 +1,6 @@
 #include "app/types/types.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/cutout.h"
 #include "engine/animation/animator.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/material.h"
@@ -60,6 +62,8 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<Dropdown>();
     types.Add<DropdownItem>();
     types.Add<TextField>();
+    types.Add<ParticleSystem>();
+    types.Add<Cutout>();
 }
 
 }  // namespace App

@@ -1,4 +1,10 @@
 #include "app/types/types.h"
+#include "framework/animation/anchored_position_animation.h"
+#include "framework/animation/frame_by_frame_animation.h"
+#include "framework/animation/rotate_animation.h"
+#include "framework/animation/rotate_circle_animation.h"
+#include "framework/animation/rotate_left_right_animation.h"
+#include "framework/animation/scale_animation.h"
 #include "framework/pool/pool.h"
 #include "framework/pool/pooled_object.h"
 #include "framework/save/save_manager.h"
@@ -43,6 +49,13 @@ void AddFrameworkTypes(TypeRegistry& types) {
     types.Add<Qelta::Game::SettingLayoutSizeFitter>();
     types.Add<Qelta::Game::Zoom>();
     types.Add<Qelta::Game::CheatPanel>();
+    types.Add<Qelta::Game::FrameByFrameAnimation>();
+    types.Add<Qelta::Game::FrameByFrameImageAnimation>();
+    types.Add<Qelta::Game::RotateAnimation>();
+    types.Add<Qelta::Game::RotateCircleAnimation>();
+    types.Add<Qelta::Game::RotateLeftRightAnimation>();
+    types.Add<Qelta::Game::ScaleAnimation>();
+    types.Add<Qelta::Game::AnchoredPositionAnimation>();
 }
 
 }  // namespace App

@@ -21,7 +21,7 @@ class ParticleGraphic final : public Graphic {
 public:
     ParticleGraphic() : Graphic(false) {}
 
-    void Paint(CanvasPainter& painter) const override {
+    void Paint(const CanvasPainter& painter) const override {
         const auto* system = Self().Find<ParticleSystem>();
         if (!system) return;
         system->ForEachQuad(painter.place, [&](const Sprite& sprite, const Affine& place, const Rect& rect, Color color) {
