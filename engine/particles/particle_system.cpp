@@ -24,9 +24,10 @@ public:
     void Paint(const CanvasPainter& painter) const override {
         const auto* system = Self().Find<ParticleSystem>();
         if (!system) return;
-        system->ForEachQuad(painter.place, [&](const Sprite& sprite, const Affine& place, const Rect& rect, Color color) {
-            painter.list.Quad(sprite, place, rect, painter.Shade(color, nullptr));
-        });
+        system->ForEachQuad(painter.place,
+                            [&](const Sprite& sprite, const Affine& place, const Rect& rect, Color color) {
+                                painter.list.Quad(sprite, place, rect, painter.Shade(color, nullptr));
+                            });
     }
 };
 
@@ -183,7 +184,8 @@ void ParticleSystem::Emit(int count) {
     const Affine fromEmitter = _leavesTrail ? fromWorld * EmitterSpace() : Affine();
     for (int i = 0; i < count; ++i) {
         Particle& particle = _particles.emplace_back(Bear(chance));
-        particle.position = _source ? fromWorld.Point(PointOn(*_source, chance)) : fromEmitter.Point(particle.position);
+        particle.position =
+            _source ? fromWorld.Point(PointOn(*_source, chance)) : fromEmitter.Point(particle.position);
         particle.velocity = fromEmitter.Direction(particle.velocity);
         particle.width *= glm::length(fromEmitter.x);
     }
@@ -204,16 +206,15 @@ void ParticleSystem::ForEachQuad(const Affine& objectPlace, Visitor visit) const
         const Sprite& sprite = *particle.sprite;
         const Vec2 extent = sprite.Size() * (WidthOf(particle) / sprite.Size().x);
         const Vec2 right{std::cos(Radians(particle.angle)), std::sin(Radians(particle.angle))};
-        visit(sprite, space * Affine{right, {-right.y, right.x}, particle.position}, Rect::Around(Vec2(0), extent),
-              ColorOf(particle));
+        visit(sprite, space * Affine{right, {-right.y, right.x}, particle.position},
+              Rect::Around(Vec2(0), extent), ColorOf(particle));
     }
 }
 
 void ParticleSystem::Draw(DrawList& list) const {
     if (Self().FindRect()) return;
-    ForEachQuad(Self().LocalToWorld(), [&](const Sprite& sprite, const Affine& place, const Rect& rect, Color color) {
-        list.Quad(sprite, place, rect, {color});
-    });
+    ForEachQuad(Self().LocalToWorld(), [&](const Sprite& sprite, const Affine& place, const Rect& rect,
+                                           Color color) { list.Quad(sprite, place, rect, {color}); });
 }
 
 }  // namespace Engine

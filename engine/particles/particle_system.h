@@ -17,7 +17,8 @@ class SpriteRenderer;
 /// one. Disabling it clears it. Particles draw on a generator of their own, and never change the game's luck.
 class ParticleSystem final : public Drawable, private ParticleStyle {
 public:
-    using Visitor = FunctionRef<void(const Sprite& sprite, const Affine& place, const Rect& rect, Color color)>;
+    using Visitor =
+        FunctionRef<void(const Sprite& sprite, const Affine& place, const Rect& rect, Color color)>;
 
     static void Describe(Type<ParticleSystem>& type);
 

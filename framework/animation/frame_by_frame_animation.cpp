@@ -13,8 +13,9 @@ void FramePlayer::Describe(Type<FramePlayer>& type) {
     type.Field("_sprites", &FramePlayer::_sprites);
     type.Field("_interval", &FramePlayer::_interval);
     type.Field("_sfx", &FramePlayer::_sfx);
-    type.Rule("_sprites", "is required to play when enabled",
-              [](const FramePlayer& player) { return !player._autoPlayWhenEnable || !player._sprites.empty(); });
+    type.Rule("_sprites", "is required to play when enabled", [](const FramePlayer& player) {
+        return !player._autoPlayWhenEnable || !player._sprites.empty();
+    });
     type.Operation("Play", &FramePlayer::Play);
     type.Operation("Pause", &FramePlayer::Pause);
     type.Operation("Resume", &FramePlayer::Resume);

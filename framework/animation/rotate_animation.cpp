@@ -1,7 +1,5 @@
 #include "framework/animation/rotate_animation.h"
 
-
-
 namespace Qelta::Game {
 
 void RotateAnimation::Describe(Type<RotateAnimation>& type) {

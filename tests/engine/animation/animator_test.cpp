@@ -81,8 +81,9 @@ TEST_F(AnimatorTest, PutsBackWhatAStateChangedUnlessItStays) {
 }
 
 TEST_F(AnimatorTest, StartsOverWhenEnabledAndCanIgnoreTheTimeScale) {
-    Animator& frog = Make(R"({"Shut": {}, "Open": {"ease": "Linear", "tracks": {"Leg:position": [[1, [2, 0]]]}}})",
-                          R"(, "start": "Open", "realTime": true)");
+    Animator& frog =
+        Make(R"({"Shut": {}, "Open": {"ease": "Linear", "tracks": {"Leg:position": [[1, [2, 0]]]}}})",
+             R"(, "start": "Open", "realTime": true)");
     Time().SetScale(0);
     RunSeconds(0.5);
     EXPECT_NEAR(LegX(), 1.5f, Tolerance);
@@ -146,7 +147,8 @@ TEST_F(AnimatorTest, ReportsBrokenStates) {
         const Testing::CapturedErrors errors;
         Make(fmt::format(R"({{"Idle": {}}})", state));
         RunFrames(2);
-        EXPECT_THAT(errors.lines, ElementsAre(testing::AllOf(HasSubstr("Frog: Animator.states"), HasSubstr(problem))));
+        EXPECT_THAT(errors.lines,
+                    ElementsAre(testing::AllOf(HasSubstr("Frog: Animator.states"), HasSubstr(problem))));
     }
 }
 

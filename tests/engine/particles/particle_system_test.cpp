@@ -9,15 +9,18 @@ namespace {
 
 struct ParticleSystemTest : Testing::WorldTest {
     ParticleSystem& Make(std::string_view fields, Object* parent = nullptr) {
-        return Spawn(fmt::format(R"({{"name": "Fx", "ParticleSystem": {{"sprites": ["fx/ring"], {}}}}})", fields),
+        return Spawn(fmt::format(R"({{"name": "Fx", "ParticleSystem": {{"sprites": ["fx/ring"], {}}}}})",
+                                 fields),
                      parent)
             .Get<ParticleSystem>();
     }
 
     static std::vector<Rect> Quads(const ParticleSystem& system) {
         std::vector<Rect> quads;
-        system.ForEachQuad(system.Self().LocalToWorld(), [&](const Sprite&, const Affine& place, const Rect& rect,
-                                                             Color) { quads.push_back(place.Bounds(rect)); });
+        system.ForEachQuad(system.Self().LocalToWorld(),
+                           [&](const Sprite&, const Affine& place, const Rect& rect, Color) {
+                               quads.push_back(place.Bounds(rect));
+                           });
         return quads;
     }
 };
@@ -59,8 +62,10 @@ TEST_F(ParticleSystemTest, PlayAndStopReachTheSystemsBelowAndLetParticlesLiveOn)
 
 TEST_F(ParticleSystemTest, ParticlesMoveInPixelsAndFollowTheirObjectUnlessTheyTrail) {
     for (const bool trails : {false, true}) {
-        ParticleSystem& system = Make(fmt::format(R"("burst": 1, "life": 2, "direction": 0, "spread": 0, "speed": 200,
-            "gravity": 100, "size": 100, "sizeOverLife": [1, 0], "trail": {})", trails));
+        ParticleSystem& system =
+            Make(fmt::format(R"("burst": 1, "life": 2, "direction": 0, "spread": 0, "speed": 200,
+            "gravity": 100, "size": 100, "sizeOverLife": [1, 0], "trail": {})",
+                             trails));
         RunFrames(61);
         system.Self().SetPosition(Vec2(5, 0));
         const Rect quad = Quads(system).at(0);
@@ -78,7 +83,8 @@ TEST_F(ParticleSystemTest, EmitsFromTheVisiblePartsOfAPicture) {
     system.EmitFrom(item.Get<SpriteRenderer>());
     RunFrames();
     ASSERT_EQ(Quads(system).size(), 20u);
-    for (const Rect& quad : Quads(system)) EXPECT_TRUE((Rect{{2.98f, 1.5f}, {4, 2.5f}}).Contains(quad.Center()));
+    for (const Rect& quad : Quads(system))
+        EXPECT_TRUE((Rect{{2.98f, 1.5f}, {4, 2.5f}}).Contains(quad.Center()));
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "engine/tween/tweens.h"
-
 #include "tests/support/world_test.h"
 
 namespace Engine {
@@ -10,7 +9,9 @@ using testing::ElementsAre;
 constexpr float Tolerance = 1e-3f;
 
 struct TweenTest : Testing::WorldTest {
-    Tween Slide(float to, float seconds) { return Tweens::LocalMoveX(*box, to, seconds).SetEase(Ease::Linear); }
+    Tween Slide(float to, float seconds) {
+        return Tweens::LocalMoveX(*box, to, seconds).SetEase(Ease::Linear);
+    }
     float X() const { return box->LocalPosition().x; }
     auto Note(std::string what) {
         return [this, what] { notes.push_back(what); };
@@ -23,10 +24,10 @@ struct TweenTest : Testing::WorldTest {
 
 TEST(Ease, EachNameHasItsCurve) {
     const std::tuple<Ease, double, double> cases[] = {
-        {Ease::Linear, 0.3, 0.3},         {Ease::InQuad, 0.5, 0.25},    {Ease::OutQuad, 0.5, 0.75},
-        {Ease::InOutSine, 0.25, 0.1464},  {Ease::OutCubic, 0.5, 0.875}, {Ease::InOutCubic, 0.75, 0.9375},
-        {Ease::InBack, 0.5, -0.0877},     {Ease::OutBack, 0.5, 1.0877}, {Ease::OutBounce, 4 / 11., 1},
-        {Ease::InOutBounce, 0.5, 0.5},    {Ease::OutElastic, 1, 1}};
+        {Ease::Linear, 0.3, 0.3},        {Ease::InQuad, 0.5, 0.25},    {Ease::OutQuad, 0.5, 0.75},
+        {Ease::InOutSine, 0.25, 0.1464}, {Ease::OutCubic, 0.5, 0.875}, {Ease::InOutCubic, 0.75, 0.9375},
+        {Ease::InBack, 0.5, -0.0877},    {Ease::OutBack, 0.5, 1.0877}, {Ease::OutBounce, 4 / 11., 1},
+        {Ease::InOutBounce, 0.5, 0.5},   {Ease::OutElastic, 1, 1}};
     for (const auto& [ease, time, expected] : cases)
         EXPECT_NEAR(Eased(ease, time), expected, Tolerance) << static_cast<int>(ease);
 }
@@ -89,7 +90,7 @@ TEST_F(TweenTest, APathPassesItsPointsAtAnEvenPace) {
 
     Tweens::Path(*box, {box->Position(), box->Position()}, 1);
     RunSeconds(0.5);
-    EXPECT_EQ(box->Position(), Vec3(9, 0, 0));
+    EXPECT_TRUE(SamePoint(box->Position(), {9, 0, 0})) << "a path of no length";
 }
 
 TEST_F(TweenTest, StandsStillWhenPausedAndWithGameTimeUnlessRealTime) {
@@ -127,7 +128,8 @@ TEST_F(TweenTest, KillsAndCompletesByTargetAndByTag) {
 
 TEST_F(TweenTest, EndsWithItsTargetAndItsCallbacksWithTheirOwner) {
     Object& doomed = Object::Create("Doomed");
-    const Tween lost = Tweens::Scale(doomed, 2, 1).OnUpdate(doomed, &Object::Destroy).OnComplete(*box, Note("lost"));
+    const Tween lost =
+        Tweens::Scale(doomed, 2, 1).OnUpdate(doomed, &Object::Destroy).OnComplete(*box, Note("lost"));
     Slide(1, 1).OnComplete(*owner, Note("orphan"));
     Sequence(*owner).Wait(0.5f).Call(Note("orphan"));
     Sequence(*box).Append(Tweens::MoveX(doomed, 1, 1)).Call(Note("goes on"));
@@ -143,15 +145,14 @@ TEST_F(TweenTest, EndsWithItsTargetAndItsCallbacksWithTheirOwner) {
 }
 
 TEST_F(TweenTest, ASequenceLaysItsStepsOnOneTimeLine) {
-    const Tween sequence =
-        Sequence(*owner)
-            .Wait(0.5f)
-            .Call(Note("call"))
-            .Append(Slide(4, 1).OnComplete(*owner, Note("slid")))
-            .Join(Tweens::Scale(*box, 3, 2).SetEase(Ease::Linear))
-            .Append(Sequence(*owner).Append(Slide(0, 1)).Call(Note("nested")))
-            .CallAt(1, Note("inserted"))
-            .OnComplete(*owner, Note("complete"));
+    const Tween sequence = Sequence(*owner)
+                               .Wait(0.5f)
+                               .Call(Note("call"))
+                               .Append(Slide(4, 1).OnComplete(*owner, Note("slid")))
+                               .Join(Tweens::Scale(*box, 3, 2).SetEase(Ease::Linear))
+                               .Append(Sequence(*owner).Append(Slide(0, 1)).Call(Note("nested")))
+                               .CallAt(1, Note("inserted"))
+                               .OnComplete(*owner, Note("complete"));
     Tweens::Kill(*box);
     RunSeconds(1);
     EXPECT_NEAR(X(), 2, Tolerance);
@@ -172,7 +173,8 @@ TEST_F(TweenTest, AnEasedSequenceGoesBackAndForthButCallsOncePerLoop) {
         .SetLoops(2);
     for (int frame = 1; frame <= 120; ++frame) {
         RunFrames();
-        if (frame % 60 != 0) ASSERT_NEAR(X(), 10 * Eased(Ease::OutBounce, frame % 60 / 60.), Tolerance) << frame;
+        if (frame % 60 != 0)
+            ASSERT_NEAR(X(), 10 * Eased(Ease::OutBounce, frame % 60 / 60.), Tolerance) << frame;
     }
     EXPECT_EQ(X(), 10);
     EXPECT_THAT(notes, ElementsAre("call", "call"));

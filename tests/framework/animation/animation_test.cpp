@@ -54,8 +54,10 @@ TEST_F(AnimationTest, ALoopAdvancesAtMostOneFrameAtATime) {
 }
 
 TEST_F(AnimationTest, SpinsGoTheirWayAndReturnToTheirAngle) {
-    Object& steady = Spawn(R"({"name": "A", "rotation": 10, "RotateAnimation": {"_resetToDefaultWhenEnable": true}})");
-    Object& circle = Spawn(R"({"name": "B", "rotation": 10, "rect": {}, "Image": {}, "RotateCircleAnimation": {}})");
+    Object& steady =
+        Spawn(R"({"name": "A", "rotation": 10, "RotateAnimation": {"_resetToDefaultWhenEnable": true}})");
+    Object& circle =
+        Spawn(R"({"name": "B", "rotation": 10, "rect": {}, "Image": {}, "RotateCircleAnimation": {}})");
     RunSeconds(2.5);
     EXPECT_NEAR(AngleOf(steady), -80, Tolerance);
     EXPECT_NEAR(AngleOf(circle), 100, Tolerance);
@@ -70,7 +72,8 @@ TEST_F(AnimationTest, SpinsGoTheirWayAndReturnToTheirAngle) {
 }
 
 TEST_F(AnimationTest, ASwingGoesFromSideToSideThroughTheMiddle) {
-    Object& object = Spawn(R"({"name": "Sign", "RotateLeftRightAnimation": {"_range": 120, "_ease": "Linear"}})");
+    Object& object =
+        Spawn(R"({"name": "Sign", "RotateLeftRightAnimation": {"_range": 120, "_ease": "Linear"}})");
     for (const float expected : {-120.f, 0.f, 120.f, 0.f, -120.f, 0.f, 120.f}) {
         RunSeconds(1);
         EXPECT_NEAR(AngleOf(object), expected, Tolerance);
