@@ -5,6 +5,7 @@
 #include "engine/draw/sprite_mask.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/colliders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -64,6 +65,10 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<TextField>();
     types.Add<ParticleSystem>();
     types.Add<Cutout>();
+    types.Add<BoxCollider>();
+    types.Add<CircleCollider>();
+    types.Add<CapsuleCollider>();
+    types.Add<PolygonCollider>();
 }
 
 }  // namespace App

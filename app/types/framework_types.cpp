@@ -23,6 +23,9 @@
 #include "framework/util/components/auto_invoke_with_delay.h"
 #include "framework/util/components/internet_checker.h"
 #include "framework/util/components/selection_base.h"
+#include "framework/util/game/event_triggers.h"
+#include "framework/util/game/scene_tracker.h"
+#include "framework/util/game/short_lived.h"
 #include "framework/util/invoker.h"
 
 namespace App {
@@ -56,6 +59,11 @@ void AddFrameworkTypes(TypeRegistry& types) {
     types.Add<Qelta::Game::RotateLeftRightAnimation>();
     types.Add<Qelta::Game::ScaleAnimation>();
     types.Add<Qelta::Game::AnchoredPositionAnimation>();
+    types.Add<Qelta::Game::EventTriggerCollide2D>();
+    types.Add<Qelta::Game::EventTriggerWhenEnable>();
+    types.Add<Qelta::Game::DestroyMe>();
+    types.Add<Qelta::Game::DisableMeAfterFrame>();
+    types.Add<Qelta::Game::SceneTracker>();
 }
 
 }  // namespace App

@@ -7,6 +7,7 @@ const Engine::TypeRegistry& AllTypes() {
         Engine::TypeRegistry types;
         AddEngineTypes(types);
         AddFrameworkTypes(types);
+        AddGameplayTypes(types);
         return types;
     }();
     return All;

@@ -10,5 +10,6 @@ const Engine::TypeRegistry& AllTypes();
 // One file a folder of the game.
 void AddEngineTypes(Engine::TypeRegistry& types);
 void AddFrameworkTypes(Engine::TypeRegistry& types);
+void AddGameplayTypes(Engine::TypeRegistry& types);
 
 }  // namespace App

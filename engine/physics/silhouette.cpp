@@ -81,7 +81,7 @@ std::vector<Outline> TraceSilhouette(int width, int height, FunctionRef<bool(int
             if (Area(rim) > 0) Simplify(rim, outlines.emplace_back());
         }
     }
-    std::ranges::stable_sort(outlines, std::greater(), Area);
+    std::ranges::sort(outlines, std::greater(), Area);
     return outlines;
 }
 

@@ -42,10 +42,12 @@ void BoxController::Describe(Type<BoxController>& type) {
     type.Field("_sortingOrderOfItems", &BoxController::_sortingOrderOfItems);
     type.Field("_enableOrderDropIntoBox", &BoxController::_enableOrderDropIntoBox);
     type.Field("_stackOrderItemsInBox", &BoxController::_stackOrderItemsInBox);
-    type.Rule("_sortingOrderRelative", "must name an object with a SpriteRenderer", [](const BoxController& box) {
-        const Ref<Object>& other = box._sortingOrderRelative.RelativeItem;
-        return box._sortingOrderType != SortingOrderType::Relative || (other && other->Find<SpriteRenderer>());
-    });
+    type.Rule("_sortingOrderRelative", "must name an object with a SpriteRenderer",
+              [](const BoxController& box) {
+                  const Ref<Object>& other = box._sortingOrderRelative.RelativeItem;
+                  return box._sortingOrderType != SortingOrderType::Relative ||
+                         (other && other->Find<SpriteRenderer>());
+              });
 
     type.Operation("SetIsOpen", &BoxController::SetIsOpen);
     type.Operation("FindAndCopyAllSortingOrderOfItemByPosition",
@@ -120,7 +122,8 @@ void BoxController::SetIsOpen(bool isOpen) {
 }
 
 bool BoxController::IsAllItemInBox() const {
-    return std::ranges::all_of(_itemsDragIntoBox, [](const auto& item) { return !item || item->IsInsideBox(); });
+    return std::ranges::all_of(_itemsDragIntoBox,
+                               [](const auto& item) { return !item || item->IsInsideBox(); });
 }
 
 bool BoxController::HasItemInside() const {
@@ -140,21 +143,20 @@ bool BoxController::Holds(const Ref<ItemDragIntoBoxController>& item) const {
 
 int BoxController::GetSortingOrderOfItemInBox(const Object& item, std::optional<Vec3> position) const {
     switch (_sortingOrderType) {
-    case SortingOrderType::Const:
-        return _sortingOrderOfItemInBox;
-    case SortingOrderType::Relative:
-        return _sortingOrderRelative.RelativeItem->Get<SpriteRenderer>().SortingOrder() +
-               _sortingOrderRelative.SortingOrder;
-    case SortingOrderType::Positions:
-        for (const auto& entry : _sortingOrderOfItemByPositions) {
-            if (position && SamePoint(entry.Position, *position)) return entry.SortingOrder;
-        }
-        break;
-    case SortingOrderType::Items:
-        for (const auto& entry : _sortingOrderOfItems) {
-            if (entry.item.Get() == &item) return entry.SortingOrder;
-        }
-        break;
+        case SortingOrderType::Const: return _sortingOrderOfItemInBox;
+        case SortingOrderType::Relative:
+            return _sortingOrderRelative.RelativeItem->Get<SpriteRenderer>().SortingOrder() +
+                   _sortingOrderRelative.SortingOrder;
+        case SortingOrderType::Positions:
+            for (const auto& entry : _sortingOrderOfItemByPositions) {
+                if (position && SamePoint(entry.Position, *position)) return entry.SortingOrder;
+            }
+            break;
+        case SortingOrderType::Items:
+            for (const auto& entry : _sortingOrderOfItems) {
+                if (entry.item.Get() == &item) return entry.SortingOrder;
+            }
+            break;
     }
     const auto* sorted = item.Find<ISortingOrder>();
     return sorted ? sorted->GetSortingOder() : _sortingOrderOfItemInBox;

@@ -20,16 +20,12 @@ Vec2 Constrain(const IItemDrag& item, Vec2 current, Vec2 wanted) {
     const Vec3 min = item.MinDragPos();
     const Vec3 max = item.MaxDragPos();
     switch (item.DragStyle()) {
-    case ItemDragModeStyle::X:
-        return {Limit(wanted.x, min.x, max.x), current.y};
-    case ItemDragModeStyle::Y:
-        return {current.x, wanted.y};
-    case ItemDragModeStyle::yUp:
-        return {current.x, std::max(wanted.y, current.y)};
-    case ItemDragModeStyle::FreeInside:
-        return {Limit(wanted.x, min.x, max.x), Limit(wanted.y, min.y, max.y)};
-    case ItemDragModeStyle::Free:
-        break;
+        case ItemDragModeStyle::X: return {Limit(wanted.x, min.x, max.x), current.y};
+        case ItemDragModeStyle::Y: return {current.x, wanted.y};
+        case ItemDragModeStyle::yUp: return {current.x, std::max(wanted.y, current.y)};
+        case ItemDragModeStyle::FreeInside:
+            return {Limit(wanted.x, min.x, max.x), Limit(wanted.y, min.y, max.y)};
+        case ItemDragModeStyle::Free: break;
     }
     return wanted;
 }
@@ -89,7 +85,8 @@ void DragControl::Release(const Finger& finger) {
 
     const Camera* camera = Camera::Main();
     const Object* dropPoint = thing->DropPoint();
-    thing->Drop(dropPoint && camera ? camera->WorldToScreenPoint(dropPoint->Position()) : Vec3(finger.position, 0));
+    thing->Drop(dropPoint && camera ? camera->WorldToScreenPoint(dropPoint->Position())
+                                    : Vec3(finger.position, 0));
 }
 
 float DragControl::HeldDepth() const {

@@ -20,8 +20,8 @@ public:
     /// The `T` of the front-most sprite under a screen point. One without a `T` hides those behind it.
     template <class T>
     static T* DoRaycast2D_GetItem(const Camera& camera, Vec2 screenPosition, LayerMask layers) {
-        return Game::RaycastHelper::DoRaycast2D<T>(camera, screenPosition, Game::RaycastHelper::Unlimited, layers,
-                                                   &Game::SpriteRendererComparer::I());
+        return Game::RaycastHelper::DoRaycast2D<T>(camera, screenPosition, Game::RaycastHelper::Unlimited,
+                                                   layers, &Game::SpriteRendererComparer::I());
     }
 
 private:

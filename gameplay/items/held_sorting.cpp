@@ -21,7 +21,8 @@ void DragToChangeSortingOrder::OnEnable() {
     _itemDrag->OnBeginDrag.WhileEnabled(*this, &DragToChangeSortingOrder::Lift);
 
     auto* boxItem = Self().Find<ItemDragIntoBoxController>();
-    if (_itemDrag->CanBackPositionWhenDrop() || (boxItem && boxItem->CanBackPositionWhenDropOutsideTheBox())) {
+    if (_itemDrag->CanBackPositionWhenDrop() ||
+        (boxItem && boxItem->CanBackPositionWhenDropOutsideTheBox())) {
         _itemDrag->OnBackToInitialPositionComplete.WhileEnabled(*this, &DragToChangeSortingOrder::Revert);
     } else if (boxItem) {
         boxItem->OnDropOutsideTheBox.WhileEnabled(*this, &DragToChangeSortingOrder::Revert);

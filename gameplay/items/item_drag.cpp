@@ -24,7 +24,8 @@ Vec3 LocalScaleFor(const Object& object, Vec3 worldScale) {
 
 void ItemDrag::Describe(Type<ItemDrag>& type) {
     type.Field("_centerToMousePositionWhenBeginDrag", &ItemDrag::_centerToMousePositionWhenBeginDrag);
-    type.Field("_offsetCenterToMousePositionWhenBeginDrag", &ItemDrag::_offsetCenterToMousePositionWhenBeginDrag);
+    type.Field("_offsetCenterToMousePositionWhenBeginDrag",
+               &ItemDrag::_offsetCenterToMousePositionWhenBeginDrag);
     type.Field("_haveAnimBeginDrag", &ItemDrag::_haveAnimBeginDrag);
     type.Field("_eulerAnglesBeginDrag", &ItemDrag::_eulerAnglesBeginDrag);
     type.Field("_scaleBeginDrag", &ItemDrag::_scaleBeginDrag);

@@ -59,7 +59,9 @@ public:
     /// animation.
     void SetPositionOffsetMode(Vec2 offset);
     bool EnablePositionOffsetMode() const { return _enablePositionOffsetMode; }
-    Vec3 OffsetCenterToMousePositionWhenBeginDrag() const { return _offsetCenterToMousePositionWhenBeginDrag; }
+    Vec3 OffsetCenterToMousePositionWhenBeginDrag() const {
+        return _offsetCenterToMousePositionWhenBeginDrag;
+    }
     void SetEulerAnglesBeginDrag(Vec3 angles) { _eulerAnglesBeginDrag = angles; }
     void SetDefaultInitSprite() { ShowDeform(_initialSpriteForDeform); }
     void StopSFX();

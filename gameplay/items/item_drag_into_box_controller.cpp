@@ -52,8 +52,9 @@ void ItemDragIntoBoxController::Describe(Type<ItemDragIntoBoxController>& type) 
     type.Field("CanDropIntoBox", &Item::CanDropIntoBox);
     type.Rule("_box", "or _boxes must name a box",
               [](const Item& item) { return item._box || !item._boxes.empty(); });
-    type.Rule("_deformWhenDropIntoBox", "is needed with _canDeformWhenDropIntoBox",
-              [](const Item& item) { return !item._canDeformWhenDropIntoBox || item._deformWhenDropIntoBox; });
+    type.Rule("_deformWhenDropIntoBox", "is needed with _canDeformWhenDropIntoBox", [](const Item& item) {
+        return !item._canDeformWhenDropIntoBox || item._deformWhenDropIntoBox;
+    });
 
     type.Operation("Reset", &Item::Reset);
     type.Operation("ResetIsInBox", &Item::ResetIsInBox);
@@ -147,9 +148,9 @@ std::optional<ItemDragIntoBoxController::Entry> ItemDragIntoBoxController::PlanE
 BoxController* ItemDragIntoBoxController::FindBoxAt(Vec2 screenPosition) const {
     const Camera* camera = Camera::Main();
     if (!camera || !Box()) return nullptr;
-    const auto hits = Physics().OverlapPoint(Game::RaycastHelper::RayOrigin(*camera, screenPosition),
-                                             LayerMask::Of(Box()->Self().GetLayer()),
-                                             Game::RaycastHelper::RaycastHit2Ds());
+    const auto hits =
+        Physics().OverlapPoint(Game::RaycastHelper::RayOrigin(*camera, screenPosition),
+                               LayerMask::Of(Box()->Self().GetLayer()), Game::RaycastHelper::RaycastHit2Ds());
 
     const auto isOwn = [&](const RaycastHit& hit) { return &hit.collider->Self() == &Self(); };
     int topPriority = std::numeric_limits<int>::min();
@@ -250,7 +251,8 @@ void ItemDragIntoBoxController::TakeOrderIn(const BoxController& box, std::optio
 void ItemDragIntoBoxController::TurnIntoPlace(Vec3 place) {
     const auto& places = _possiblePositionsInBox;
     const auto found = std::ranges::find(places, place);
-    const bool isByPlace = found != places.end() && _eulerAnglesDropIntoTheBoxByPosition.size() == places.size();
+    const bool isByPlace =
+        found != places.end() && _eulerAnglesDropIntoTheBoxByPosition.size() == places.size();
     const Vec3 angles =
         isByPlace ? _eulerAnglesDropIntoTheBoxByPosition[found - places.begin()] : _eulerAnglesDropIntoTheBox;
 

@@ -26,8 +26,9 @@ void ItemDragIntoBoxControllerSetter::Describe(Type<ItemDragIntoBoxControllerSet
     type.Field("_resetAnimationBeginDrag", &Setter::_resetAnimationBeginDrag);
     type.Field("_eulerAnglesBeginDrag", &Setter::_eulerAnglesBeginDrag);
     type.Field("_resetIsInBox", &Setter::_resetIsInBox);
-    type.Rule("_boxController", "is needed with _possiblePositions",
-              [](const Setter& setter) { return setter._possiblePositions.empty() || setter._boxController; });
+    type.Rule("_boxController", "is needed with _possiblePositions", [](const Setter& setter) {
+        return setter._possiblePositions.empty() || setter._boxController;
+    });
 }
 
 void ItemDragIntoBoxControllerSetter::OnCreate() {

@@ -10,7 +10,8 @@ void ItemThrowWhenDropOutsideTheBox::Describe(Type<ItemThrowWhenDropOutsideTheBo
 }
 
 void ItemThrowWhenDropOutsideTheBox::OnCreate() {
-    Sibling<ItemDragIntoBoxController>().OnDropOutsideTheBox.Add(*this, &ItemThrowWhenDropOutsideTheBox::Throw);
+    Sibling<ItemDragIntoBoxController>().OnDropOutsideTheBox.Add(*this,
+                                                                 &ItemThrowWhenDropOutsideTheBox::Throw);
 }
 
 void ItemThrowWhenDropOutsideTheBox::Throw() {

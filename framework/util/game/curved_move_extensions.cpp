@@ -19,7 +19,8 @@ Tween CurvedMoveExtensions::DoMoveSlerp(Object& object, Vec2 end, float height, 
     return Tweens::Path(object, Bow(object.Position(), end, height), duration).SetEase(ease);
 }
 
-Tween CurvedMoveExtensions::DoLocalMoveSlerp(Object& object, Vec2 end, float height, float duration, Ease ease) {
+Tween CurvedMoveExtensions::DoLocalMoveSlerp(Object& object, Vec2 end, float height, float duration,
+                                             Ease ease) {
     return Tweens::LocalPath(object, Bow(object.LocalPosition(), end, height), duration).SetEase(ease);
 }
 

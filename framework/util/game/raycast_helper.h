@@ -48,8 +48,9 @@ T* DoRaycast2D(Vec2 position, Vec2 direction, float distance = Unlimited, LayerM
 
 /// The same among the colliders under a screen point.
 template <class T>
-T* DoRaycast2D(const Camera& camera, Vec2 screenPosition, float distance = Unlimited, LayerMask layerMask = {},
-               const IHitComparer* comparer = nullptr, IgnoredObjects ignored = {}) {
+T* DoRaycast2D(const Camera& camera, Vec2 screenPosition, float distance = Unlimited,
+               LayerMask layerMask = {}, const IHitComparer* comparer = nullptr,
+               IgnoredObjects ignored = {}) {
     return DoRaycast2D<T>(RayOrigin(camera, screenPosition), Vec2(0), distance, layerMask, comparer, ignored);
 }
 
