@@ -16,6 +16,7 @@
 #include "engine/ui/layout/grid_layout_group.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/linear_layout_group.h"
+#include "engine/ui/layout/shrink_to_fit.h"
 #include "engine/ui/lists/dropdown.h"
 #include "engine/ui/lists/paged_grid.h"
 #include "engine/ui/lists/scroll_list.h"
@@ -57,6 +58,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<GridLayoutGroup>();
     types.Add<LayoutElement>();
     types.Add<ContentSizeFitter>();
+    types.Add<ShrinkToFit>();
     types.Add<ScrollView>();
     types.Add<ScrollList>();
     types.Add<PagedGrid>();

@@ -5,6 +5,10 @@
 #include "framework/animation/rotate_circle_animation.h"
 #include "framework/animation/rotate_left_right_animation.h"
 #include "framework/animation/scale_animation.h"
+#include "framework/audio/play_sound.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/audio/sound_wrapper.h"
+#include "framework/audio/vibration_manager.h"
 #include "framework/pool/pool.h"
 #include "framework/pool/pooled_object.h"
 #include "framework/save/save_manager.h"
@@ -19,6 +23,10 @@
 #include "framework/ui/widgets/toggle_scale.h"
 #include "framework/ui/widgets/toggle_sfx.h"
 #include "framework/ui/widgets/zoom.h"
+#include "framework/ui/cheat_popup.h"
+#include "framework/ui/fade_background.h"
+#include "framework/ui/notice_popup.h"
+#include "framework/ui/ui_manager.h"
 #include "framework/util/components/adaptive_resolution.h"
 #include "framework/util/components/auto_invoke_with_delay.h"
 #include "framework/util/components/internet_checker.h"
@@ -33,6 +41,17 @@ namespace App {
 using namespace Orbkit;
 
 void AddFrameworkTypes(TypeRegistry& types) {
+    types.Add<SoundSO>();
+    types.Add<SoundManager>();
+    types.Add<PlaySound>();
+    types.Add<SoundWrapper>();
+    types.Add<VibrationManager>();
+    types.Add<UIManager>();
+    types.Add<BaseUIView>();
+    types.Add<BasePopup>();
+    types.Add<FadeBackground>();
+    types.Add<NoticePopup>();
+    types.Add<CheatPopup>();
     types.Add<Pool>();
     types.Add<PooledObject>();
     types.Add<SaveManager>();

@@ -7,8 +7,9 @@
 
 namespace Engine {
 
-constinit std::vector<Handle::Slot> Handle::_slots;
-constinit std::vector<uint32_t> Handle::_freeSlots;
+// Never destroyed: static events still look at their listeners when the process ends.
+[[clang::no_destroy]] constinit std::vector<Handle::Slot> Handle::_slots;
+[[clang::no_destroy]] constinit std::vector<uint32_t> Handle::_freeSlots;
 
 Handle Handle::Acquire(Tracked& target) {
     if (_freeSlots.empty()) {
