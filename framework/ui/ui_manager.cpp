@@ -243,13 +243,14 @@ bool UIManager::IsPointerOverUIObject() const {
 
 void UIManager::OpenSystemPopupInfo(std::string title, std::string message, std::string ok,
                                     std::function<void()> callback) {
-    OpenSystemPopupConfirm(std::move(title), std::move(message), std::move(ok), "", [callback = std::move(callback)](bool) {
- if (callback) callback();
- });
+    OpenSystemPopupConfirm(std::move(title), std::move(message), std::move(ok), "",
+                           [callback = std::move(callback)](bool) {
+                               if (callback) callback();
+                           });
 }
 
-void UIManager::OpenSystemPopupConfirm(std::string title, std::string message, std::string yes, std::string no,
-                                       std::function<void(bool)> callback) {
+void UIManager::OpenSystemPopupConfirm(std::string title, std::string message, std::string yes,
+                                       std::string no, std::function<void(bool)> callback) {
     RunTask(Ask({std::move(title), std::move(message), std::move(yes), std::move(no)}, std::move(callback)));
 }
 

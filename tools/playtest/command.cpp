@@ -19,6 +19,7 @@ CommandTable AllCommands() {
     AddSceneCommands(commands);
     AddStatusCommand(commands);
     AddTouchCommands(commands);
+    AddViewCommands(commands);
     return commands;
 }
 

@@ -44,6 +44,7 @@ void AddLookCommands(CommandTable& commands);
 void AddSceneCommands(CommandTable& commands);
 void AddStatusCommand(CommandTable& commands);
 void AddTouchCommands(CommandTable& commands);
+void AddViewCommands(CommandTable& commands);
 
 /// Double quotes keep a word with spaces together.
 Words SplitWords(std::string_view line);

@@ -66,7 +66,9 @@ private:
     void WriteTone(const std::string& name, int seconds) {
         std::vector<float> stereo;
         for (int i = 0; i < seconds * Rate; ++i) {
-            stereo.insert(stereo.end(), 2, ToneLevel * std::sin(Radians(360 * ToneHertz / Rate * static_cast<float>(i % 100))));
+            stereo.insert(
+                stereo.end(), 2,
+                ToneLevel * std::sin(Radians(360 * ToneHertz / Rate * static_cast<float>(i % 100))));
         }
         SF_INFO format{};
         format.samplerate = Rate;

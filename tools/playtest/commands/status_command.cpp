@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/world/world.h"
+#include "framework/ui/ui_manager.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/session.h"
 
@@ -12,8 +13,18 @@ using namespace Engine;
 
 namespace {
 
+Json OpenViews() {
+    Json identifiers = Json::array();
+    if (const auto* ui = Orbkit::UIManager::Existing()) {
+        for (const Orbkit::BaseUIView* view : ui->GetAllOpenedViews())
+            identifiers.push_back(view->Identifier());
+    }
+    return identifiers;
+}
+
 void Status(const Call& call) {
     call.answer["scene"] = Service<Scenes>().ActiveName();
+    call.answer["views"] = OpenViews();
     call.answer["errors"] = Log::ErrorCount();
     call.answer["quit"] = call.session.IsQuitRequested();
 }
