@@ -9,7 +9,7 @@ void DropdownActiveObject::Describe(Type<DropdownActiveObject>& type) {
 }
 
 void DropdownActiveObject::OnDisable() {
-    if (_sfx) _sfx->PlaySFX();
+    if (_sfx && !World::Current().IsQuitting()) _sfx->PlaySFX();
     Show(false);
 }
 

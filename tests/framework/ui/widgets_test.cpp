@@ -1,5 +1,7 @@
+#include "engine/audio/audio_voice.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/audio/sound_manager.h"
 #include "framework/ui/widgets/rect_transform_extensions.h"
 #include "framework/ui/widgets/setting_layout_size_fitter.h"
 #include "framework/ui/widgets/time_format_ext.h"
@@ -84,6 +86,27 @@ TEST_F(WidgetsTest, APanelSwapsTheObjectsThatStillExist) {
     Named("Panel").SetActive(false);
     EXPECT_FALSE(Named("Up").IsActive());
     EXPECT_TRUE(Named("Down").IsActive());
+}
+
+TEST_F(WidgetsTest, AToggleSoundsWhenSwitchedOnAndAPanelWhenClosed) {
+    Object& manager = SoundManager::I().Self();
+    SpawnOnCanvas(R"({"name": "Toggle", "rect": {"size": 200}, "TouchArea": {}, "Toggle": {},
+                      "ToggleSfx": {"_sfx": "sounds/click"}},
+                     {"name": "Panel", "DropdownActiveObject": {"_sfx": "sounds/close"}})");
+    const auto stopVoices = [&] {
+        const auto voices = manager.FindAllInChildren<AudioVoice>();
+        const auto playing = std::ranges::count_if(voices, &AudioVoice::IsPlaying);
+        std::ranges::for_each(voices, &AudioVoice::Stop);
+        return playing;
+    };
+
+    EXPECT_EQ(stopVoices(), 0);
+    Tap(Middle);
+    EXPECT_EQ(stopVoices(), 1);
+    Tap(Middle);
+    EXPECT_EQ(stopVoices(), 0);
+    Named("Panel").SetActive(false);
+    EXPECT_EQ(stopVoices(), 1);
 }
 
 TEST_F(WidgetsTest, ALabelFollowsTheLanguageInWordingAndSize) {
