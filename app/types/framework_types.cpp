@@ -30,6 +30,7 @@
 #include "framework/util/components/adaptive_resolution.h"
 #include "framework/util/components/auto_invoke_with_delay.h"
 #include "framework/util/components/internet_checker.h"
+#include "framework/util/components/screenshot_handler.h"
 #include "framework/util/components/selection_base.h"
 #include "framework/util/game/event_triggers.h"
 #include "framework/util/game/scene_tracker.h"
@@ -59,6 +60,7 @@ void AddFrameworkTypes(TypeRegistry& types) {
     types.Add<AdaptiveResolution>();
     types.Add<AutoInvokeWithDelay>();
     types.Add<InternetChecker>();
+    types.Add<ScreenshotHandler>();
     types.Add<SelectionBase>();
     types.Add<HoldToScaleButton>();
     types.Add<Qelta::Game::SelectableAnimation>();
