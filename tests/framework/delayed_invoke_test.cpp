@@ -14,7 +14,8 @@ protected:
 };
 
 TEST_F(DelayedInvokeTest, CountsEndsOfFrames) {
-    for (const int frames : {2, 1, 0}) InvokeDelayFrame(Invoker::I(), frames, Say(static_cast<char>('0' + frames)));
+    for (const int frames : {2, 1, 0})
+        InvokeDelayFrame(Invoker::I(), frames, Say(static_cast<char>('0' + frames)));
     InvokeDelayFrame(Invoker::I(), 1, nullptr);
     for (const char* expected : {"0", "01", "012"}) {
         EXPECT_EQ(said, expected);

@@ -60,7 +60,8 @@ TEST_F(ExtensionsTest, SearchesAndDestroysChildren) {
 }
 
 TEST_F(ExtensionsTest, ChangesOneAxis) {
-    Object& child = Spawn(R"({"name": "Parent", "position": [10, 20], "children": [{"name": "Child"}]})").Child(0);
+    Object& child =
+        Spawn(R"({"name": "Parent", "position": [10, 20], "children": [{"name": "Child"}]})").Child(0);
     SetPosX(child, 11);
     AddLocalPosY(child, 2);
     AddLocalScaleZ(child, 2);
@@ -124,7 +125,8 @@ TEST_F(ExtensionsTest, AsksAboutTypes) {
     EXPECT_THAT(GetSerializedFields(type), ElementsAre(type.FindField("floors"), type.FindField("door")));
     EXPECT_TRUE(InheritsFrom(type, TypeOf<Component>()));
     static_assert(InheritsFrom<Invoker, SingletonMono>() && !InheritsFrom<Pool, SingletonMono>());
-    EXPECT_TRUE(IsEngineSerializable<RangedFloat>() && IsEngineSerializable<Floor>() && IsEngineSerializable<Color>());
+    EXPECT_TRUE(IsEngineSerializable<RangedFloat>() && IsEngineSerializable<Floor>() &&
+                IsEngineSerializable<Color>());
     EXPECT_FALSE(IsEngineSerializable<Drawable>() || IsEngineSerializable<Job>());
 }
 

@@ -46,7 +46,9 @@ protected:
         ASSERT_FALSE(job.IsRunning());
     }
 
-    static std::optional<std::string> Cached(const std::string& file) { return Service<Platform::Files>().Read(file); }
+    static std::optional<std::string> Cached(const std::string& file) {
+        return Service<Platform::Files>().Read(file);
+    }
 
     LoopbackServer server;
     Asset<FruitTable> table;
@@ -58,7 +60,8 @@ TEST(GoogleSheetTextTest, EveryLineAfterTheFirstIsARecord) {
         {"id\tname\n1\n\t\"b\"\textra\n", R"([{"id":"1"},{"name":"\"b\""},{}])"},
         {"", "[]"},
     };
-    for (const auto& [tsv, json] : cases) EXPECT_EQ(GoogleSheetHelper::ConvertTSVTextToJsonListObject(tsv), json);
+    for (const auto& [tsv, json] : cases)
+        EXPECT_EQ(GoogleSheetHelper::ConvertTSVTextToJsonListObject(tsv), json);
 }
 
 TEST_F(GoogleSheetTest, ImportsRecordsWhileFramesGoOn) {

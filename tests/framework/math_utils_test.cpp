@@ -37,7 +37,8 @@ TEST(MathUtilsTest, Vectors) {
         {RotatePointAroundPivot({2, 0, 5}, {1, 0, 0}, 90), {1, 1, 0}},
         {RotatePointAroundPivot({2, 0, 0}, {1, 0, 0}, Vec3(90, 0, 90)), {1, 0, 1}},
     };
-    for (const auto& row : cases) EXPECT_LT(glm::distance(row.first, row.second), 1e-5f) << "row " << &row - cases;
+    for (const auto& row : cases)
+        EXPECT_LT(glm::distance(row.first, row.second), 1e-5f) << "row " << &row - cases;
 }
 
 TEST(MathUtilsTest, WhereSegmentsMeet) {
@@ -55,7 +56,8 @@ TEST(MathUtilsTest, WhereSegmentsMeet) {
         {{3, -1}, {3, 1}, {}},
     };
     for (const auto& row : cases) {
-        EXPECT_EQ(IntersectLineSegments2D({0, 0}, {2, 0}, row.start, row.end), row.meeting) << "row " << &row - cases;
+        EXPECT_EQ(IntersectLineSegments2D({0, 0}, {2, 0}, row.start, row.end), row.meeting)
+            << "row " << &row - cases;
     }
 }
 

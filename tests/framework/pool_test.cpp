@@ -10,7 +10,8 @@ protected:
     PoolTest() { content.Write("dot.json", R"({"name": "Dot", "PooledObject": {}})"); }
 
     Pool& MakePool(std::string_view moreFields = "") {
-        return Spawn(fmt::format(R"({{"name": "Pool", "Pool": {{"_objectToPool": "dot"{}}}}})", moreFields)).Get<Pool>();
+        return Spawn(fmt::format(R"({{"name": "Pool", "Pool": {{"_objectToPool": "dot"{}}}}})", moreFields))
+            .Get<Pool>();
     }
 
     static std::vector<PooledObject*> Take(Pool& pool, int count) {

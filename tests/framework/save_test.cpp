@@ -94,7 +94,8 @@ TEST_F(SaveTest, PairsKeysAndValuesByPosition) {
         {"{}", {0, 0}},
         {R"({"_keys":["Stars","Coins"],"_values":["{\"count\":3}"]})", {0, 3}},
         {R"({"_keys":["Coins","Coins","Stars"],"_values":["{\"count\":3}","{\"count\":4}",null]})", {4, 0}},
-        {R"({"_keys":["Coins","Stars"],"_values":["{\"count\":\"many\"}","{\"count\":4}"],"more":1})", {0, 4}},
+        {R"({"_keys":["Coins","Stars"],"_values":["{\"count\":\"many\"}","{\"count\":4}"],"more":1})",
+         {0, 4}},
     };
     for (const auto& [file, counts] : cases) {
         Disk().Write(Main, Scrambled(file));
@@ -117,7 +118,8 @@ TEST_F(SaveTest, SurvivesEachFileOperationGoingWrong) {
     for (const bool isMainDamaged : {false, true}) {
         for (const auto kind : {FileFaults::Kind::Error, FileFaults::Kind::PowerCut}) {
             for (int nth = 1;; ++nth) {
-                SCOPED_TRACE(fmt::format("damaged {}, kind {}, operation {}", isMainDamaged, static_cast<int>(kind), nth));
+                SCOPED_TRACE(fmt::format("damaged {}, kind {}, operation {}", isMainDamaged,
+                                         static_cast<int>(kind), nth));
                 BeginWithTwoSaves();
                 if (isMainDamaged) Disk().Write(Main, "rubbish");
                 Launch();
@@ -258,7 +260,9 @@ TEST_F(SaveTest, WhatIsCreditedWhileTheAppEndsIsSavedWhateverTheOrderOfTheObject
 struct WithProperty {
     static void Describe(Type<WithProperty>& type) {
         type.Field("volume", &WithProperty::volume);
-        type.Property("IsLoud", [](const WithProperty& record) { return record.volume > 0; }, [](WithProperty&, bool) {});
+        type.Property(
+            "IsLoud", [](const WithProperty& record) { return record.volume > 0; },
+            [](WithProperty&, bool) {});
     }
 
     float volume = 1;

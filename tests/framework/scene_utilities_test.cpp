@@ -23,7 +23,8 @@ TEST_F(SceneUtilitiesTest, TheInternetCheckerRaisesOncePerChange) {
 TEST_F(SceneUtilitiesTest, AdaptsToTheLongestShapeThatTheScreenExceeds) {
     const Tracked owner;
     std::vector<long> heard;
-    AdaptiveResolution::OnAdapt.Add(owner, [&](float, float perspective) { heard.push_back(std::lround(perspective)); });
+    AdaptiveResolution::OnAdapt.Add(
+        owner, [&](float, float perspective) { heard.push_back(std::lround(perspective)); });
     Screen().Resize(2400);
     Object& object = Spawn(R"({"name": "Adapter", "AdaptiveResolution": {
         "_adaptiveInfos": [{"minAspect": 1.3}, {"minAspect": 1.7, "manualSetSize": true}, {"minAspect": 2}],
@@ -51,7 +52,8 @@ TEST_F(SceneUtilitiesTest, ADelayedCallEndsWithItsObjectAndBeginsAnew) {
 
 TEST_F(SceneUtilitiesTest, AScreenshotIsNamedAfterItsSizeAndTime) {
     auto& handler = Spawn(R"({"name": "Eye", "Camera": {"background": "#FF0000"},
-        "ScreenshotHandler": {"targetCamera": "Eye", "resolutionWidth": 8, "resolutionHeight": 4}})").Get<ScreenshotHandler>();
+        "ScreenshotHandler": {"targetCamera": "Eye", "resolutionWidth": 8, "resolutionHeight": 4}})")
+                        .Get<ScreenshotHandler>();
     const std::string name = handler.TakeRenderTextureScreenshot();
     EXPECT_THAT(name, testing::MatchesRegex(R"(Screenshot/screenshot_8x4_2026-03-0._..-..-00\.png)"));
     const Picture picture = Picture::FromPng(Service<Platform::Files>().Read(name).value());

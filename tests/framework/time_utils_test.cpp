@@ -38,9 +38,11 @@ TEST(DateTimeTest, KeepsToTheCalendar) {
     EXPECT_EQ(DateTime().GetParts(), Parts());
     EXPECT_EQ(FromEpochTime(0).Ticks(), 621'355'968'000'000'000);
     EXPECT_EQ(FromEpochTime(INT64_MAX).GetParts(), Parts({9999, 12, 31, 23, 59, 59, 999}));
-    for (const int64_t seconds : {-62'135'596'800, -1L, 1'772'445'601L}) EXPECT_EQ(ToEpochTime(FromEpochTime(seconds)), seconds);
+    for (const int64_t seconds : {-62'135'596'800, -1L, 1'772'445'601L})
+        EXPECT_EQ(ToEpochTime(FromEpochTime(seconds)), seconds);
 
-    const DateTime changed = ChangeTime(DateTime::FromParts({2024, 2, 29, 18, 45, 7, 9}, DateTimeKind::Local), 10, 0);
+    const DateTime changed =
+        ChangeTime(DateTime::FromParts({2024, 2, 29, 18, 45, 7, 9}, DateTimeKind::Local), 10, 0);
     EXPECT_EQ(changed.GetParts(), Parts({2024, 2, 29, 10}));
     EXPECT_EQ(changed.Kind(), DateTimeKind::Local);
     EXPECT_THROW(ChangeTime(changed, 24, 0), std::out_of_range);

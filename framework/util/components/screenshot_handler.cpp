@@ -35,8 +35,9 @@ std::string ScreenshotHandler::TakeRenderTextureScreenshot() {
 std::string ScreenshotHandler::Write(const Picture& picture) const {
     const DateTime::Parts now = TimeUtils::GetCurrentTime(false).GetParts();
     const std::string_view folder = _folderPath.empty() ? PathUtils::SCREENSHOT_FOLDER_NAME : _folderPath;
-    std::string name = fmt::format("{}/screenshot_{}x{}_{:04}-{:02}-{:02}_{:02}-{:02}-{:02}.png", folder,
-        picture.Size().x, picture.Size().y, now.year, now.month, now.day, now.hour, now.minute, now.second);
+    std::string name =
+        fmt::format("{}/screenshot_{}x{}_{:04}-{:02}-{:02}_{:02}-{:02}-{:02}.png", folder, picture.Size().x,
+                    picture.Size().y, now.year, now.month, now.day, now.hour, now.minute, now.second);
     try {
         Service<Platform::Files>().Replace(name, picture.ToPng(Picture::Channels::Rgb));
         return name;

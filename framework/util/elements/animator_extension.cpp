@@ -7,10 +7,12 @@
 namespace Orbkit {
 inline namespace AnimatorExtension {
 
-bool HasParameterOfType(const Animator& animator, std::string_view paramName, AnimatorParameter::Kind paramType) {
-    return !paramName.empty() && std::ranges::any_of(animator.Parameters(), [&](const AnimatorParameter& parameter) {
-        return parameter.kind == paramType && parameter.name == paramName;
-    });
+bool HasParameterOfType(const Animator& animator, std::string_view paramName,
+                        AnimatorParameter::Kind paramType) {
+    return !paramName.empty() &&
+           std::ranges::any_of(animator.Parameters(), [&](const AnimatorParameter& parameter) {
+               return parameter.kind == paramType && parameter.name == paramName;
+           });
 }
 
 const AnimationClip* TryGetAnimation(const Animator& animator, std::string_view animationName) {
@@ -25,7 +27,8 @@ bool ContainsAnimation(const Animator& animator, std::string_view animationName)
 }
 
 bool ContainsAnimation(const Animator& animator, const AnimationClip& animationClip) {
-    return std::ranges::any_of(animator.Clips(), [&](const AnimationClip& clip) { return &clip == &animationClip; });
+    return std::ranges::any_of(animator.Clips(),
+                               [&](const AnimationClip& clip) { return &clip == &animationClip; });
 }
 
 }  // namespace AnimatorExtension

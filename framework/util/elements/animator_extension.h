@@ -8,7 +8,8 @@
 namespace Orbkit {
 inline namespace AnimatorExtension {
 
-bool HasParameterOfType(const Animator& animator, std::string_view paramName, AnimatorParameter::Kind paramType);
+bool HasParameterOfType(const Animator& animator, std::string_view paramName,
+                        AnimatorParameter::Kind paramType);
 
 /// The first clip of that name, whatever its case; null if there is none.
 const AnimationClip* TryGetAnimation(const Animator& animator, std::string_view animationName);
