@@ -1,4 +1,6 @@
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "tests/support/world_test.h"
 
 namespace Engine {
@@ -72,6 +74,23 @@ TEST_F(TweenTest, RotatesByItsMode) {
         EXPECT_NEAR(box->EulerAngles().z, halfway, 0.01f);
         tween.Kill();
     }
+}
+
+TEST_F(TweenTest, TweensOfOneElementLeaveEachOtherAlone) {
+    const Object& panel = Spawn(R"({"name": "Panel", "rect": {"position": [5, 5]}, "Image": {}, "CanvasGroup": {}})");
+    auto& image = panel.Get<Image>();
+    Tweens::Tint(image, {1, 0, 0, 1}, 0.5f);
+    Tweens::Fade(image, 0.5f, 1);
+    Tweens::Fill(image, 0.25f, 1);
+    Tweens::Fade(panel.Get<CanvasGroup>(), 0, 1);
+    Tweens::AnchoredMoveY(panel.GetRect(), -40, 1);
+    Tweens::Resize(panel.GetRect(), {140, 190}, 1);
+    RunSeconds(1);
+    EXPECT_EQ(image.GetColor(), (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(image.FillAmount(), 0.25f);
+    EXPECT_EQ(panel.Get<CanvasGroup>().Alpha(), 0);
+    EXPECT_EQ(panel.GetRect().AnchoredPosition(), Vec2(5, -40));
+    EXPECT_EQ(panel.GetRect().Size(), Vec2(140, 190));
 }
 
 TEST_F(TweenTest, APathPassesItsPointsAtAnEvenPace) {
