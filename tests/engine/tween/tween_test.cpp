@@ -77,7 +77,8 @@ TEST_F(TweenTest, RotatesByItsMode) {
 }
 
 TEST_F(TweenTest, TweensOfOneElementLeaveEachOtherAlone) {
-    const Object& panel = Spawn(R"({"name": "Panel", "rect": {"position": [5, 5]}, "Image": {}, "CanvasGroup": {}})");
+    const Object& panel =
+        Spawn(R"({"name": "Panel", "rect": {"position": [5, 5]}, "Image": {}, "CanvasGroup": {}})");
     auto& image = panel.Get<Image>();
     Tweens::Tint(image, {1, 0, 0, 1}, 0.5f);
     Tweens::Fade(image, 0.5f, 1);
