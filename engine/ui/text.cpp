@@ -16,16 +16,17 @@ class GlyphBrush {
 public:
     GlyphBrush(const CanvasPainter& painter, Font& font, float fontSize)
         : _painter(painter), _font(font), _fontSize(fontSize) {
-        // A text that is being scaled would want new glyphs in every frame, so it gets them by the octave.
-        const Affine& place = painter.place;
-        const float scale = std::max(glm::length(place.x), glm::length(place.y)) / painter.restingScale;
-        const float octave = std::exp2(std::round(std::log2(std::clamp(scale, 0.5f, 4.f))));
-        _density = painter.list.PixelScale() * painter.restingScale * octave;
-
         constexpr float Tolerance = 1e-3f;
-        const float exact = painter.restingScale * octave;
-        _snaps = glm::distance(place.x / exact, Vec2(1, 0)) < Tolerance &&
-                 glm::distance(place.y / exact, Vec2(0, 1)) < Tolerance;
+        const Vec2 across = painter.place.x / painter.restingScale;
+        const Vec2 up = painter.place.y / painter.restingScale;
+        _snaps = glm::distance(across, Vec2(1, 0)) < Tolerance && glm::distance(up, Vec2(0, 1)) < Tolerance;
+
+        // A text that is being scaled or turned would want new glyphs in every frame. It gets them by the
+        // octave instead, and somewhat too large, since they are resampled.
+        constexpr float Surplus = 1.2f;
+        const float scale = Surplus * std::max(glm::length(across), glm::length(up));
+        const float octave = _snaps ? 1 : std::exp2(std::ceil(std::log2(std::clamp(scale, 0.5f, 4.f))));
+        _density = painter.list.PixelScale() * painter.restingScale * octave;
     }
 
     void Coat(std::span<const TextLayout::Character> characters, Color color, Vec2 offset = Vec2(0),
@@ -103,7 +104,9 @@ void Text::Paint(const CanvasPainter& painter) const {
     const auto shown =
         std::span(layout.characters).first(std::clamp(_visibleCharacters, 0, CharacterCount()));
     const GlyphBrush brush(painter, FontOf(_style.weight), layout.fontSize);
-    const auto faded = [&](Color color) { return color.WithAlpha(color.a * Alpha()); };
+    // The lower coats would show through a fading text and muddy it, so they fade ahead of it.
+    const float opacity = Alpha() * painter.alpha;
+    const auto faded = [&](Color color) { return color.WithAlpha(color.a * Alpha() * opacity * opacity); };
     if (_shadow != Vec2(0)) brush.Coat(shown, faded(_shadowColor), _shadow, _outline);
     if (_outline > 0) brush.Coat(shown, faded(_outlineColor), Vec2(0), _outline);
     brush.Coat(shown, GetColor());
