@@ -1,9 +1,13 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
+#include "engine/draw/camera.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -56,6 +60,19 @@ void RaycastCanvases(const Object& object, Vec2 point, CanvasHit& front) {
         return;
     }
     for (int i = 0; i < object.ChildCount(); ++i) RaycastCanvases(object.Child(i), point, front);
+}
+
+/// The object of a collider under a point of the screen, if it handles pointer events.
+Object* HandlerInWorld(Vec2 point) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return nullptr;
+    const Vec2 inWorld(camera->ScreenToWorldPoint(point));
+    std::array<RaycastHit, 32> buffer;
+    for (const RaycastHit& hit : Physics().OverlapPoint(inWorld, LayerMask::All(), buffer)) {
+        Object* object = &hit.collider->Self();
+        if (Nearest<IPressHandler, IClickHandler, IDragHandler>(object)) return object;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -123,6 +140,7 @@ void EventSystem::Track(Vec2 point) {
     _event.delta = point - _event.position;
     _event.position = point;
     _event.target = Raycast(point);
+    if (!_event.target) _event.target = HandlerInWorld(point);
 }
 
 void EventSystem::Hover(Object* target) {

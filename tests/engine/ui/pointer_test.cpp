@@ -136,6 +136,22 @@ TEST_F(PointerTest, WhatIsDestroyedUnderTheFingerLeavesNoClickBehind) {
     EXPECT_THAT(clicks, IsEmpty());
 }
 
+TEST_F(PointerTest, AColliderOfTheWorldCanBeDraggedWhereNoGraphicCoversIt) {
+    Spawn(R"({"name": "Camera", "Camera": {}})");
+    const auto& knob =
+        Spawn(R"({"name": "Knob", "BoxCollider": {"size": 4}, "DragRecorder": {}})").Get<DragRecorder>();
+    SpawnCanvas(R"({"template": "button"})");
+    Drag(Middle, Middle + 300.f);
+    EXPECT_EQ(knob.events, "");
+
+    FingerDown(Middle + 150.f);
+    EXPECT_FALSE(Input().Fingers()[0].startedOverInterface);
+    FingerMove(Middle + 500.f, 0.1);
+    FingerUp();
+    EXPECT_EQ(knob.events, "begin end");
+    EXPECT_EQ(knob.way, Vec2(350));
+}
+
 TEST_F(PointerTest, AGroupKeepsOneToggleOn) {
     SpawnCanvas(R"({"name": "Tabs", "rect": {}, "ToggleGroup": {}, "children": [
         {"name": "A", "rect": {"size": 100}, "Image": {}, "Toggle": {"on": true, "group": "Tabs"}},
