@@ -6,7 +6,6 @@
 #include "engine/content/type_info.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/stage.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/world/screen.h"
 #include "tools/playtest/command.h"
@@ -36,23 +35,9 @@ void Find(const Call& call) {
     }
 }
 
-/// What the canvases above an object make of it; nothing if one of them is switched off.
-std::optional<CanvasState> StateOf(const Object& object) {
-    std::optional<CanvasState> state = object.Parent() ? StateOf(*object.Parent()) : CanvasState{};
-    const Canvas* canvas = object.Find<Canvas>();
-    if (!state || (canvas && !canvas->IsEnabled())) return std::nullopt;
-    for (const CanvasElement* element : object.FindAll<CanvasElement>()) {
-        if (element->IsEnabled()) element->Affect(*state);
-    }
-    return state;
-}
-
 bool IsVisible(const Text& text) {
-    const std::optional<CanvasState> state = StateOf(text.Self());
-    if (!text.IsEnabled() || text.GetText().empty() || !state || state->alpha * text.Alpha() <= 0)
-        return false;
     const Rect place = Rect::Around(ScreenPointOf(text.Self()), text.GetRect().WorldRect().Size());
-    return place.Overlaps(Screen().Bounds()) && (!state->clip || place.Overlaps(*state->clip));
+    return !text.GetText().empty() && text.IsShown() && place.Overlaps(Screen().Bounds());
 }
 
 void ListTexts(const Call& call) {
