@@ -30,6 +30,7 @@
 #include "framework/util/components/adaptive_resolution.h"
 #include "framework/util/components/auto_invoke_with_delay.h"
 #include "framework/util/components/internet_checker.h"
+#include "framework/util/components/particle_system_callback.h"
 #include "framework/util/components/screenshot_handler.h"
 #include "framework/util/components/selection_base.h"
 #include "framework/util/game/event_triggers.h"
@@ -60,6 +61,7 @@ void AddFrameworkTypes(TypeRegistry& types) {
     types.Add<AdaptiveResolution>();
     types.Add<AutoInvokeWithDelay>();
     types.Add<InternetChecker>();
+    types.Add<ParticleSystemCallback>();
     types.Add<ScreenshotHandler>();
     types.Add<SelectionBase>();
     types.Add<HoldToScaleButton>();

@@ -50,6 +50,14 @@ TEST_F(SceneUtilitiesTest, ADelayedCallEndsWithItsObjectAndBeginsAnew) {
     EXPECT_FALSE(timer.IsActive());
 }
 
+TEST_F(SceneUtilitiesTest, ParticlesThatRunOutMakeTheirCall) {
+    const Ref puff = Spawn(R"({"name": "Puff", "ParticleSystem": {"sprites": ["emoji:star@32"], "burst": 3},
+        "ParticleSystemCallback": {"EventOnParticleSystemStopped": [{"target": "Puff", "call": "Destroy"}]}})");
+    RunFrames(5);
+    EXPECT_TRUE(puff);
+    EXPECT_TRUE(RunUntil([&] { return !puff; }));
+}
+
 TEST_F(SceneUtilitiesTest, AScreenshotIsNamedAfterItsSizeAndTime) {
     auto& handler = Spawn(R"({"name": "Eye", "Camera": {"background": "#FF0000"},
         "ScreenshotHandler": {"targetCamera": "Eye", "resolutionWidth": 8, "resolutionHeight": 4}})")
