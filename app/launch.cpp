@@ -14,7 +14,8 @@ using namespace Engine;
 namespace {
 
 WorldSettings WorldSettingsFor(const LaunchOptions& options) {
-    WorldSettings settings{&AllTypes(), options.contentFolders, options.seed, options.wallStartMs};
+    const TypeRegistry* types = options.types ? options.types : &AllTypes();
+    WorldSettings settings{types, options.contentFolders, options.seed, options.wallStartMs};
     settings.contentFolders.push_back(PackFolder());
     return settings;
 }

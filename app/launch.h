@@ -20,6 +20,7 @@ struct LaunchOptions {
     Platform::Desktop::Settings settings;
     std::string scene = "Initialize";  ///< empty for none
     float screenHeight = Engine::LogicalScreen::MinHeight;
+    const Engine::TypeRegistry* types = nullptr;  ///< for a test that has more than the game's
     uint64_t seed = 0;
     std::optional<int64_t> wallStartMs;  ///< see `Engine::Clock`
 };

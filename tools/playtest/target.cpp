@@ -7,6 +7,7 @@
 #include "engine/content/type_registry.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/canvas.h"
 #include "tools/playtest/command.h"
@@ -86,8 +87,7 @@ private:
             if (!field) continue;
             const WriteContext context{.nameReference = [this](Tracked& target) { return KeyFor(target); }};
             _value = nullptr;
-            field->View(described.instance,
-                        [&](const void* value) { field->type->write({_value, context}, value); });
+            field->View(described.instance, [&](const void* value) { field->type->write({_value, context}, value); });
             return;
         }
         throw Failure("there is no field " + name);
@@ -112,6 +112,7 @@ Object& FindTarget(const std::string& target) {
 
 Vec2 MiddleOf(const Object& object) {
     if (const RectTransform* rect = object.FindRect()) return rect->WorldRect().Center();
+    if (const auto* collider = object.Find<Collider>()) return collider->Bounds().Center();
     if (const auto* sprite = object.Find<SpriteRenderer>()) return sprite->Bounds().Center();
     return object.Position();
 }
@@ -119,8 +120,7 @@ Vec2 MiddleOf(const Object& object) {
 }  // namespace
 
 std::vector<Component*> FindByClass(const std::string& className) {
-    if (!Service<Assets>().Types().HasComponentClass(className))
-        throw Failure("there is no class " + className);
+    if (!Service<Assets>().Types().HasComponentClass(className)) throw Failure("there is no class " + className);
     std::vector<Component*> found = FindAllInWorld<Component>();
     std::erase_if(found, [&](const Component* component) {
         const TypeInfo* type = &component->GetType();

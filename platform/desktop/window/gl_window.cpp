@@ -7,7 +7,14 @@
 namespace Platform::Desktop {
 namespace {
 
-/// With no display to be found, SDL falls back on a driver that shows nothing.
+constexpr const char* NoDisplay = "there is no display to open a window on";
+
+/// Asked first, because the libraries that SDL would try complain aloud.
+bool IsAnyDisplayNamed() {
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
+/// If the display can't be reached, SDL falls back on a driver that shows nothing.
 bool FellBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
@@ -23,8 +30,9 @@ GlWindow::GlWindow(Place place, Engine::PixelSize size) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("there is no display: ") + SDL_GetError());
-    if (FellBackOnNoDisplay()) Fail("there is no display to open a window on");
+    if (!IsAnyDisplayNamed()) Fail(NoDisplay);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string(NoDisplay) + ": " + SDL_GetError());
+    if (FellBackOnNoDisplay()) Fail(NoDisplay);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

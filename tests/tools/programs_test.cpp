@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/draw/picture.h"
+#include "platform/desktop/disk_files.h"
+#include "tests/support/temp_folder.h"
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// Runs the built programs as a shell would, in a folder of their own.
+class ProgramsTest : public testing::Test {
+protected:
+    int Run(const std::string& command) {
+        const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        const std::string line = fmt::format(
+            "cd '{0}'; export PATH='{1}':$PATH XDG_DATA_HOME='{0}' SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null; "
+            "({2}) </dev/null >out 2>err",
+            folder.Path(), programs, command);
+        const int status = std::system(line.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Read(const std::string& file) const {
+        return Platform::Desktop::DiskFiles(folder.Path()).Read(file).value_or("");
+    }
+    auto LinesIn(const std::string& file) const { return std::ranges::count(Read(file), '\n'); }
+
+    Testing::TempFolder folder;
+};
+
+TEST_F(ProgramsTest, BadInputGetsOneClearLine) {
+    folder.Write("ads.json", R"({"ads": "plenty"})");
+    folder.Write("broken.json", "{");
+    const std::pair<const char*, const char*> cases[] = {
+        {"snug --fast", "--fast"},
+        {"snug --window 0x10", "--window"},
+        {"snug --content nowhere", "nowhere"},
+        {"snug --settings none.json", "none.json"},
+        {"snug --settings broken.json", "broken.json"},
+        {"snug --settings ads.json", "no-fill"},
+        {"snug --scene Nowhere", "Nowhere"},
+        {"snug --scene '' --data-dir ads.json/save", "data folder"},
+        {"SDL_VIDEODRIVER=dummy snug", "OpenGL"},
+        {"env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY snug", "no display"},
+        {"playtest none.play", "none.play"},
+        {"playtest .", "can't be read"},
+        {"playtest --screen 720x1280", "1080x1920"},
+        {"playtest --clock noon", "--clock"},
+        {"playtest --seed -1", "--seed"},
+    };
+    for (const auto& [command, why] : cases) {
+        EXPECT_EQ(Run(command), 2) << command;
+        EXPECT_THAT(Read("err"), HasSubstr(why)) << command;
+        EXPECT_EQ(LinesIn("err"), 1) << command << "\n" << Read("err");
+    }
+}
+
+TEST_F(ProgramsTest, AScriptStopsAtItsFirstFailureAndStandardInputGoesOn) {
+    folder.Write("a.play", "# a comment\nshot a.png\n\ndance\nstatus\n");
+    EXPECT_EQ(Run("playtest --scene '' --screen 1080x2400 a.play"), 1);
+    EXPECT_EQ(LinesIn("out"), 2);
+    EXPECT_EQ(Engine::Picture::FromPng(Read("a.png")).Size(), Engine::PixelSize(1080, 2400));
+
+    EXPECT_EQ(Run("playtest --scene '' <a.play"), 0) << Read("err");
+    EXPECT_EQ(LinesIn("out"), 3);
+}
+
+TEST_F(ProgramsTest, ASignalEndsTheGameInTheOrdinaryWay) {
+    const char* command =
+        "snug --scene '' & while [ ! -e snug/device_id ] && kill -0 $!; do sleep 0.05; done; kill $!; wait $!";
+    EXPECT_EQ(Run(command), 0) << Read("err");
+}
+
+TEST_F(ProgramsTest, TheContentCheckNamesEveryBrokenFile) {
+    folder.Write("c/scenes/Good.json", R"({"children": [{"name": "Eye", "Camera": {}}]})");
+    folder.Write("c/templates/half.json", R"({"partial": true, "SpriteRenderer": {"sprite": "none"}})");
+    EXPECT_EQ(Run("check_content --content c"), 0) << Read("err");
+
+    const std::pair<std::string, const char*> broken[] = {
+        {"scenes/Typo.json", R"({"children": [{"name": "Eye", "Camera": {"zoom": 2}}]})"},
+        {"scenes/Cut.json", "{"},
+        {"config/odd.json", R"({"type": "Nothing"})"},
+        {"materials/odd.json", R"({"type": "Material", "shader": "Sparkly"})"},
+        {"texts/odd.json", R"({"STRING_A": {"English": "a"}})"},
+        {"art/odd.svg", "no picture"},
+        {"sounds/odd.ogg", "no sound"},
+    };
+    for (const auto& [file, bytes] : broken) folder.Write("c/" + file, bytes);
+    EXPECT_EQ(Run("check_content --content c"), 1);
+    for (const auto& [file, bytes] : broken) EXPECT_THAT(Read("err"), AllOf(HasSubstr(file), Not(HasSubstr("Good"))));
+}
+
+}  // namespace
