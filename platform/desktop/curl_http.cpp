@@ -39,6 +39,7 @@ void Configure(CURL* transfer, const HttpRequest& request) {
     curl_easy_setopt(transfer, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, protocols);  // no redirect leaves TLS
     curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(transfer, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
     curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(request.timeoutSeconds * 1000)));
     curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);

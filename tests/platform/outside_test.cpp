@@ -17,8 +17,8 @@ using OutsideTest = Testing::WorldTest;
 
 TEST_F(OutsideTest, OnlySecureAndStoreLinksAreOpened) {
     Links& links = Service<Links>();
-    for (const char* url : {"", "https://", "http://a.example", "file:///etc/passwd", "--help", " https://a.example",
-                            "https://a.example/ --flag", "https://a.example/\nb"}) {
+    for (const char* url : {"", "https://", "http://a.example", "file:///etc/passwd", "--help",
+                            " https://a.example", "https://a.example/ --flag", "https://a.example/\nb"}) {
         EXPECT_FALSE(links.Open(url)) << url;
     }
     EXPECT_TRUE(links.Open(links.StorePage()));
@@ -64,7 +64,8 @@ TEST_F(OutsideTest, ARequestAndItsAnswerArriveWhole) {
 TEST_F(OutsideTest, NothingIsSentOfflineOrWithoutAHostAndNoFileIsFetched) {
     data.Write("secret", "secret");
     const std::string file = "file://" + data.Path() + "/secret";
-    const LoopbackServer server([&](const auto&) { return LoopbackServer::Reply{302, "", {{"Location", file}}}; });
+    const LoopbackServer server(
+        [&](const auto&) { return LoopbackServer::Reply{302, "", {{"Location", file}}}; });
     for (const std::string& url : {std::string("/path"), file, server.Url()}) {
         EXPECT_EQ(Service<Http>().Send({.url = url}).status, 0) << url;
     }
@@ -77,12 +78,14 @@ TEST_F(OutsideTest, ASilentServerIsLeftByAbortOrTimeout) {
     const LoopbackServer server([](const auto&) { return LoopbackServer::Reply{.isHeld = true}; });
     Http& http = Service<Http>();
     std::stop_source abort;
-    auto answer = std::async(std::launch::async, [&] { return http.Send({.url = server.Url()}, abort.get_token()); });
+    auto answer =
+        std::async(std::launch::async, [&] { return http.Send({.url = server.Url()}, abort.get_token()); });
     ASSERT_TRUE(server.AwaitRequests(1));
     abort.request_stop();
     EXPECT_THAT(answer.get().error, testing::HasSubstr("abort"));
 
-    EXPECT_THAT(http.Send({.url = server.Url(), .timeoutSeconds = 0.05}).error, testing::HasSubstr("Timeout"));
+    EXPECT_THAT(http.Send({.url = server.Url(), .timeoutSeconds = 0.05}).error,
+                testing::HasSubstr("Timeout"));
 }
 
 }  // namespace

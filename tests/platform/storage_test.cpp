@@ -8,8 +8,8 @@
 
 using namespace Engine;
 using namespace Platform;
-using testing::HasSubstr;
 using Testing::FileFaults;
+using testing::HasSubstr;
 
 namespace {
 

@@ -49,7 +49,9 @@ protected:
         RunFrames();
     }
     void Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-        Send({.button = {.type = type, .windowID = SDL_GetWindowID(window.Get()), .button = button, .x = x, .y = y}});
+        Send(
+            {.button = {
+                 .type = type, .windowID = SDL_GetWindowID(window.Get()), .button = button, .x = x, .y = y}});
     }
     void Change(Uint8 change) { Send({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
 

@@ -21,7 +21,8 @@ protected:
     int Run(const std::string& command) {
         const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
         const std::string line = fmt::format(
-            "cd '{0}'; export PATH='{1}':$PATH XDG_DATA_HOME='{0}' SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null; "
+            "cd '{0}'; export PATH='{1}':$PATH XDG_DATA_HOME='{0}' SDL_VIDEODRIVER=offscreen "
+            "ALSOFT_DRIVERS=null; "
             "({2}) </dev/null >out 2>err",
             folder.Path(), programs, command);
         const int status = std::system(line.c_str());
@@ -75,7 +76,8 @@ TEST_F(ProgramsTest, AScriptStopsAtItsFirstFailureAndStandardInputGoesOn) {
 
 TEST_F(ProgramsTest, ASignalEndsTheGameInTheOrdinaryWay) {
     const char* command =
-        "snug --scene '' & while [ ! -e snug/device_id ] && kill -0 $!; do sleep 0.05; done; kill $!; wait $!";
+        "snug --scene '' & while [ ! -e snug/device_id ] && kill -0 $!; do sleep 0.05; done; kill $!; wait "
+        "$!";
     EXPECT_EQ(Run(command), 0) << Read("err");
 }
 
@@ -95,7 +97,8 @@ TEST_F(ProgramsTest, TheContentCheckNamesEveryBrokenFile) {
     };
     for (const auto& [file, bytes] : broken) folder.Write("c/" + file, bytes);
     EXPECT_EQ(Run("check_content --content c"), 1);
-    for (const auto& [file, bytes] : broken) EXPECT_THAT(Read("err"), AllOf(HasSubstr(file), Not(HasSubstr("Good"))));
+    for (const auto& [file, bytes] : broken)
+        EXPECT_THAT(Read("err"), AllOf(HasSubstr(file), Not(HasSubstr("Good"))));
 }
 
 }  // namespace

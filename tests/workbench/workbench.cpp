@@ -31,7 +31,8 @@ private:
     }
     void OnEndDrag(const PointerEvent&) override {
         const bool isPacked = _basket->Contains(Self().Position());
-        _hop = Tweens::Move(Self(), isPacked ? _basket->Self().Position() : _home, HopSeconds).SetEase(Ease::OutBack);
+        _hop = Tweens::Move(Self(), isPacked ? _basket->Self().Position() : _home, HopSeconds)
+                   .SetEase(Ease::OutBack);
         if (isPacked) _hop.OnComplete(*this, [this] { _onPacked.Invoke(); });
     }
 

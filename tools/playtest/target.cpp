@@ -87,7 +87,8 @@ private:
             if (!field) continue;
             const WriteContext context{.nameReference = [this](Tracked& target) { return KeyFor(target); }};
             _value = nullptr;
-            field->View(described.instance, [&](const void* value) { field->type->write({_value, context}, value); });
+            field->View(described.instance,
+                        [&](const void* value) { field->type->write({_value, context}, value); });
             return;
         }
         throw Failure("there is no field " + name);
@@ -120,7 +121,8 @@ Vec2 MiddleOf(const Object& object) {
 }  // namespace
 
 std::vector<Component*> FindByClass(const std::string& className) {
-    if (!Service<Assets>().Types().HasComponentClass(className)) throw Failure("there is no class " + className);
+    if (!Service<Assets>().Types().HasComponentClass(className))
+        throw Failure("there is no class " + className);
     std::vector<Component*> found = FindAllInWorld<Component>();
     std::erase_if(found, [&](const Component* component) {
         const TypeInfo* type = &component->GetType();
