@@ -1,6 +1,7 @@
 #include "engine/draw/draw_order.h"
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 
 #include "engine/content/type.h"
@@ -32,7 +33,7 @@ void DrawOrder::Gather(LayerMask layers) {
     _masks.clear();
     _overlays.clear();
     Gather(Service<Stage>().Root(), nullptr);
-    std::sort(_entries.begin(), _entries.end());
+    SortOutermost();
 }
 
 void DrawOrder::Gather(const Object& object, const Object* group) {
@@ -85,8 +86,20 @@ void DrawOrder::CloseGroup(const Sorted& group, size_t firstEntry) {
     _entries.push_back(entry);
 }
 
+// The order of the last picture nearly always still holds, and checking it takes only linear time.
+void DrawOrder::SortOutermost() {
+    if (_ranking.size() != _entries.size()) {
+        _ranking.resize(_entries.size());
+        std::iota(_ranking.begin(), _ranking.end(), 0);
+    }
+    const auto isBehind = [&](uint32_t a, uint32_t b) { return _entries[a] < _entries[b]; };
+    if (!std::ranges::is_sorted(_ranking, isBehind)) std::ranges::sort(_ranking, isBehind);
+    _sorted.clear();
+    for (const uint32_t index : _ranking) _sorted.push_back(_entries[index]);
+}
+
 void DrawOrder::DrawWorld(DrawList& list) const {
-    Draw(_entries, list);
+    Draw(_sorted, list);
 }
 
 void DrawOrder::DrawOverlays(DrawList& list) const {

@@ -41,6 +41,7 @@ private:
     void Gather(const Object& object, const Object* group);
     Entry EntryOf(const Sorted& sorted);
     void CloseGroup(const Sorted& group, size_t firstEntry);
+    void SortOutermost();
     void Draw(std::span<const Entry> entries, DrawList& list) const;
     void ApplyMasks(const Drawable& drawable, DrawList& list) const;
 
@@ -48,6 +49,8 @@ private:
     uint32_t _treeIndex = 0;
     std::vector<Entry> _entries;  // while gathering, those of the open groups are at the end
     std::vector<Entry> _members;  // of the closed groups
+    std::vector<uint32_t> _ranking;  // indices of `_entries`, back to front; kept from the last picture
+    std::vector<Entry> _sorted;
     std::vector<Mask> _masks;
     std::vector<const Overlay*> _overlays;
 };

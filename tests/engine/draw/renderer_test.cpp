@@ -1,0 +1,210 @@
+#include "engine/draw/renderer.h"
+
+#include <fmt/format.h>
+
+#include "engine/draw/camera.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/material.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/sprite_renderer.h"
+#include "tests/support/drawing_test.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+constexpr Color Blue{0, 0, 1};
+
+struct Sketch : Overlay {
+    void Draw(DrawList& list) const override { draw(list); }
+
+    std::function<void(DrawList&)> draw;
+};
+
+class RendererTest : public Testing::DrawingTest {
+protected:
+    RendererTest() {
+        content.Write("art/block.svg", R"(<svg width="200" height="200"><rect width="200" height="200" fill="#fff"/></svg>)");
+        content.Write("art/flag.svg", R"(<svg width="200" height="200" data-border="50 50 50 50">
+            <rect width="200" height="200" fill="#00f"/><rect width="50" height="50" fill="#f00"/></svg>)");
+        Spawn(R"({"position": [0, 0, -10], "Camera": {"background": "#000000"}})");
+    }
+
+    /// The colour on the screen at a point of the world.
+    std::string At(float x, float y) {
+        const Picture picture = CaptureScreen(0.25f);
+        return ColorAt(picture, Camera::Main()->WorldToViewportPoint({x, y, 0}));
+    }
+
+    static std::string Block(std::string_view color, std::string_view fields = R"("order": 0)", std::string_view rest = R"("name": "Block")") {
+        return fmt::format(R"({{{}, "SpriteRenderer": {{"sprite": "block", "color": "{}", {}}}}})", rest, color, fields);
+    }
+
+    static size_t BatchCount() { return Service<Renderer>().BatchScreen({270, 480}).list.size(); }
+};
+
+TEST_F(RendererTest, SpritesAreTurnedFlippedSlicedAndBlended) {
+    Object& object = Spawn(R"({"position": [2, 3], "SpriteRenderer": {"sprite": "flag"}})");
+    auto& renderer = object.Get<SpriteRenderer>();
+    EXPECT_EQ(At(1.25f, 3.75f), "#FF0000");
+    EXPECT_EQ(At(2.75f, 3.75f), "#0000FF");
+    EXPECT_EQ(At(3.1f, 3), "#000000");
+
+    renderer.SetFlipX(true);
+    EXPECT_EQ(At(2.75f, 3.75f), "#FF0000");
+    renderer.SetFlipX(false);
+    object.SetLocalAngle(90);
+    EXPECT_EQ(At(1.25f, 2.25f), "#FF0000");
+    object.SetLocalAngle(0);
+
+    renderer.SetSize(Vec2(6, 6));
+    EXPECT_EQ(At(-0.6f, 5.6f), "#FF0000");
+    EXPECT_EQ(At(-0.3f, 5.6f), "#0000FF");
+
+    Spawn(Block("#00FF0033", R"("order": 1)", R"("position": [2, 3])"));
+    EXPECT_EQ(At(2, 3), "#0033CC");
+}
+
+TEST_F(RendererTest, TheFrontIsChosenByLayerOrderDepthAndTree) {
+    const auto group = [](int order, const std::string& member) {
+        return fmt::format(R"({{"SortingGroup": {{"order": {}}}, "children": [{}]}})", order, member);
+    };
+    const std::string red = "#FF0000";
+    const std::string green = "#00FF00";
+    const std::pair<std::string, std::string> greenInFront[] = {
+        {Block(red), Block(green)},
+        {Block(green, R"("order": 0)", R"("position": [0, 0, -1])"), Block(red)},
+        {Block(green), Block(red, R"("order": -1)", R"("position": [0, 0, -1])")},
+        {Block(green, R"("sortingLayer": "Front", "order": -9)"), Block(red, R"("order": 9)")},
+        {Block(green, R"("order": 2)"), group(1, Block(red, R"("order": 9)"))},
+        {group(3, Block(green, R"("order": 2)") + "," + group(1, Block(red, R"("order": 9)"))), Block(red, R"("order": 2)")},
+        {Block(green), Block(red, R"("enabled": false)")},
+        {Block(green), Block(red, R"("order": 0)", R"("active": false)")},
+    };
+    for (const auto& [first, second] : greenInFront) {
+        Spawn(fmt::format(R"({{"children": [{}, {}]}})", first, second)).Destroy();
+        EXPECT_EQ(At(0, 0), green) << first << second;
+        RunFrames();
+    }
+}
+
+TEST_F(RendererTest, MasksShowOrHideWithinTheirGroup) {
+    Spawn(R"({"position": [-1, 0], "SpriteMask": {"sprite": "block"}})");
+    Spawn(R"({"position": [1, 0], "SortingGroup": {}, "SpriteMask": {"sprite": "block"}})");
+    auto& renderer = Spawn(Block("#FFFFFF", R"("maskInteraction": "VisibleInsideMask")")).Get<SpriteRenderer>();
+    Spawn(Block("#FF0000", R"("order": 1)", R"("position": [0, 4])"));
+    EXPECT_EQ(At(-0.5f, 0), "#FFFFFF");
+    EXPECT_EQ(At(0.5f, 0), "#000000");
+    EXPECT_EQ(At(0, 4), "#FF0000");
+
+    renderer.SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    EXPECT_EQ(At(-0.5f, 0), "#000000");
+    EXPECT_EQ(At(0.5f, 0), "#FFFFFF");
+}
+
+TEST_F(RendererTest, OverlaysCoverTheWorldAndNestTheirClipsAndMasks) {
+    Spawn(Block("#FFFFFF", R"("sortingLayer": "Guide")", R"("scale": 20)"));
+    Object::Create("Sketch").Add<Sketch>().draw = [](DrawList& list) {
+        const Rect all = Screen().Bounds();
+        list.PushClip({{100, 0}, {500, 400}});
+        list.PushClip({{300, 0}, {900, 400}});
+        list.Fill({}, all, Red);
+        list.PopClip();
+        list.PopClip();
+
+        for (const Rect& mask : {Rect{{100, 500}, {500, 900}}, Rect{{300, 500}, {900, 900}}}) {
+            list.BeginMask();
+            list.Fill({}, mask, Color::Black());
+            list.EndMask();
+            list.Fill({}, all, mask.min.x == 100 ? Green : Blue);
+        }
+        list.PopMask();
+        list.PopMask();
+    };
+    const Picture picture = CaptureScreen(0.25f);
+    const auto row = [&](float y) {
+        std::vector<std::string> colors;
+        for (const float x : {200.f, 400.f, 700.f}) colors.push_back(ColorAt(picture, Vec2(x, y) / Screen().Size()));
+        return colors;
+    };
+    EXPECT_THAT(row(200), testing::ElementsAre("#FFFFFF", "#FF0000", "#FFFFFF"));
+    EXPECT_THAT(row(700), testing::ElementsAre("#00FF00", "#0000FF", "#FFFFFF"));
+}
+
+TEST_F(RendererTest, MaterialsShadeTheSprite) {
+    struct Case {
+        const char* material;
+        float x;
+        const char* color;
+    };
+    const Case cases[] = {
+        {R"("shader": "Outline", "color": "#00FF00", "width": 20)", 1.1f, "#00FF00"},
+        {R"("shader": "Outline", "color": "#00FF00", "width": 20)", 1.3f, "#000000"},
+        {R"("shader": "Outline", "color": "#00FF00", "width": 20)", 0.9f, "#0000FF"},
+        {R"("shader": "Shadow", "color": "#FFFFFF33")", 0, "#333333"},
+        {R"("shader": "Tint", "color": "#00FF00", "amount": 0.2)", 0, "#0033CC"},
+        {R"("shader": "Locked")", 0, "#CACACA"},
+        {R"("shader": "Burn", "_BurnRadius": -3.5, "_BurnInsideContrast": 0.5)", 0, "#0000FF"},
+        {R"("shader": "Burn", "_BurnRadius": 7)", 0.95f, "#000000"},
+    };
+    for (const Case& each : cases) {
+        Spawn(fmt::format(R"({{"SpriteRenderer": {{"sprite": "flag", "material": {{{}}}}}}})", each.material)).Destroy();
+        EXPECT_EQ(At(each.x, 0), each.color) << each.material;
+        RunFrames();
+    }
+
+    Spawn(R"({"SpriteRenderer": {"sprite": "flag", "material": "materials/rainbow"}})");
+    const std::string before = At(0, 0);
+    RunSeconds(0.25);
+    EXPECT_NE(At(0, 0), before);
+}
+
+TEST_F(RendererTest, AnEditedRegionShowsInTheNextPicture) {
+    const Asset<Sprite> canvas = Sprite::FromPicture(Picture({2, 2}, Pixel::From(Red)), Vec2(0), Vec2(400));
+    Object::Create("Canvas").Add<SpriteRenderer>().SetSprite(canvas);
+    EXPECT_EQ(At(3.9f, 3.9f), "#FF0000");
+    canvas->Edit({{1, 1}, {5, 5}}).At(1, 1) = Pixel::From(Green);
+    EXPECT_EQ(At(3.9f, 3.9f), "#00FF00");
+    EXPECT_EQ(At(0.1f, 0.1f), "#FF0000");
+}
+
+TEST_F(RendererTest, SpritesShareABatchAndGiveUpTheirTexturesWhenUnused) {
+    Object& scene = Spawn(R"({"children": [{"SpriteRenderer": {"sprite": "emoji:teddy-bear@180"}},
+        {"SpriteRenderer": {"sprite": "flag", "size": 3}}, {"SpriteRenderer": {"sprite": "block"}}]})");
+    EXPECT_EQ(BatchCount(), 1);
+    EXPECT_EQ(Service<Renderer>().TextureCount(), 1);
+
+    scene.Destroy();
+    RunFrames();
+    Service<Assets>().ReleaseUnused();
+    EXPECT_EQ(BatchCount(), 0);
+    EXPECT_EQ(Service<Renderer>().TextureCount(), 0);
+}
+
+TEST_F(RendererTest, AnEnlargedDrawingStaysSharpAndOutlivesAChangeOfWindow) {
+    Spawn(R"({"scale": 4, "SpriteRenderer": {"sprite": "flag"}})");
+    for (const int width : {1080, 540}) {
+        Service<Renderer>().DrawWindow({width, width * 2}, {.size = {width, width * 16 / 9}});
+        const Picture picture = CaptureScreen(static_cast<float>(width) / 1080);
+        const int edge = width * 340 / 1080;
+        const int row = width * 1300 / 1080;
+        EXPECT_EQ(picture.At(edge - 1, row), Pixel::From(Red));
+        EXPECT_EQ(picture.At(edge, row), Pixel::From(Blue));
+    }
+}
+
+TEST_F(RendererTest, ACameraCapturesItsOwnLayersWithoutTheOverlays) {
+    Spawn(Block("#FF000080", R"("order": 0)", R"("layer": "Item")"));
+    Spawn(Block("#00FF00", R"("order": 1)"));
+    Object::Create("Sketch").Add<Sketch>().draw = [](DrawList& list) { list.Fill({}, Screen().Bounds(), Blue); };
+    const Object& camera = Spawn(R"({"active": false,
+        "Camera": {"offscreen": true, "orthographicSize": 1, "cullingMask": ["Item"], "background": "#00000000"}})");
+
+    const Picture picture = CaptureCamera(camera.Get<Camera>(), {80, 40});
+    EXPECT_EQ(picture.At(22, 20), (Pixel{255, 0, 0, 128}));
+    EXPECT_EQ(picture.At(18, 20).a, 0);
+}
+
+}  // namespace
+}  // namespace Engine

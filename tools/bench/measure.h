@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/function_ref.h"
+#include "engine/world/world.h"
+
+/// To add figures, add a file to this folder with a benchmark that leaves them in `state.counters`, each
+/// named with its unit:
+///
+///     void Tweens(benchmark::State& state) {
+///         World world(Bench::Settings());
+///         Bench::Samples frames;
+///         for (auto _ : state) frames.Take([&] { world.RunFrame(Bench::FrameSeconds); });
+///         state.counters["tweens_frame_ms"] = frames.MedianMs();
+///     }
+///     BENCHMARK(Tweens)->Iterations(200);
+namespace Bench {
+
+inline constexpr double FrameSeconds = 1.0 / 60;
+
+/// For a world with all the game's types and content.
+Engine::WorldSettings Settings();
+
+/// How often the program has called `new`.
+int64_t AllocationCount();
+
+/// What one piece of work cost, each time it was done.
+class Samples {
+public:
+    void Take(Engine::FunctionRef<void()> work);
+
+    double MedianMs() const;
+    /// In all the runs but the first few, which fill the caches and the buffers.
+    double SteadyAllocations() const { return static_cast<double>(_steadyAllocations); }
+
+private:
+    std::vector<double> _milliseconds;
+    int64_t _steadyAllocations = 0;
+};
+
+}  // namespace Bench
