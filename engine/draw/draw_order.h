@@ -47,8 +47,8 @@ private:
 
     LayerMask _layers;
     uint32_t _treeIndex = 0;
-    std::vector<Entry> _entries;  // while gathering, those of the open groups are at the end
-    std::vector<Entry> _members;  // of the closed groups
+    std::vector<Entry> _entries;     // while gathering, those of the open groups are at the end
+    std::vector<Entry> _members;     // of the closed groups
     std::vector<uint32_t> _ranking;  // indices of `_entries`, back to front; kept from the last picture
     std::vector<Entry> _sorted;
     std::vector<Mask> _masks;

@@ -27,7 +27,10 @@ constexpr std::array<Vec2, 6> Corners{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {
 }  // namespace
 
 BareLoop::BareLoop(PixelSize window, const Picture& picture, std::vector<Vec2> centers)
-    : _window(window), _centers(std::move(centers)), _texture(picture.Size()), _program(VertexSource, FragmentSource) {
+    : _window(window),
+      _centers(std::move(centers)),
+      _texture(picture.Size()),
+      _program(VertexSource, FragmentSource) {
     _texture.Write({0, 0}, picture, {.size = picture.Size()});
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_buffer);
@@ -47,7 +50,8 @@ void BareLoop::Draw(float degrees) {
     _vertices.clear();
     for (const Vec2 center : _centers) {
         const Affine place{side, {-side.y, side.x}, center};
-        for (const Vec2 corner : Corners) _vertices.emplace_back(place.Point(corner - 0.5f) / Vec2(_window) * 2.f - 1.f, corner);
+        for (const Vec2 corner : Corners)
+            _vertices.emplace_back(place.Point(corner - 0.5f) / Vec2(_window) * 2.f - 1.f, corner);
     }
 
     glViewport(0, 0, _window.x, _window.y);
@@ -58,7 +62,8 @@ void BareLoop::Draw(float degrees) {
     glBindTexture(GL_TEXTURE_2D, _texture.Id());
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vec4)), _vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vec4)), _vertices.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
 }
 

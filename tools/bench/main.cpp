@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
 
     App::CommandLine commandLine("bench", "Measures the engine, without a window.");
     commandLine.AddFlag("--json", "Print one JSON object instead of a table", printsJson);
-    commandLine.AddOption("--only", "PATTERN", "Run only the benchmarks whose names match", [&](const auto& pattern) { filter = pattern; });
+    commandLine.AddOption("--only", "PATTERN", "Run only the benchmarks whose names match",
+                          [&](const auto& pattern) { filter = pattern; });
 
     return commandLine.Run(argc, argv, [&] {
         FigureCollector collector;

@@ -10,7 +10,9 @@
 namespace Bench {
 
 Engine::WorldSettings Settings() {
-    return {.types = &App::AllTypes(), .contentFolders = {App::DefaultContentFolder(), Engine::PackFolder()}, .seed = 1};
+    return {.types = &App::AllTypes(),
+            .contentFolders = {App::DefaultContentFolder(), Engine::PackFolder()},
+            .seed = 1};
 }
 
 void Samples::Take(Engine::FunctionRef<void()> work) {

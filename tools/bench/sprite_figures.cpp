@@ -47,7 +47,9 @@ struct SpinningSprites {
 /// The two take turns, so that whatever else the machine is doing slows both alike.
 void WholeFrame(benchmark::State& state) {
     SpinningSprites scene(300);
-    BareLoop bareLoop(WindowSize, Picture::FromSvg(Service<Assets>().ReadFile("emoji/teddy-bear.svg"), {128, 128}), scene.centers);
+    BareLoop bareLoop(WindowSize,
+                      Picture::FromSvg(Service<Assets>().ReadFile("emoji/teddy-bear.svg"), {128, 128}),
+                      scene.centers);
     Samples frames;
     Samples bareFrames;
     float degrees = 0;

@@ -25,7 +25,8 @@ struct Sketch : Overlay {
 class RendererTest : public Testing::DrawingTest {
 protected:
     RendererTest() {
-        content.Write("art/block.svg", R"(<svg width="200" height="200"><rect width="200" height="200" fill="#fff"/></svg>)");
+        content.Write("art/block.svg",
+                      R"(<svg width="200" height="200"><rect width="200" height="200" fill="#fff"/></svg>)");
         content.Write("art/flag.svg", R"(<svg width="200" height="200" data-border="50 50 50 50">
             <rect width="200" height="200" fill="#00f"/><rect width="50" height="50" fill="#f00"/></svg>)");
         Spawn(R"({"position": [0, 0, -10], "Camera": {"background": "#000000"}})");
@@ -37,8 +38,10 @@ protected:
         return ColorAt(picture, Camera::Main()->WorldToViewportPoint({x, y, 0}));
     }
 
-    static std::string Block(std::string_view color, std::string_view fields = R"("order": 0)", std::string_view rest = R"("name": "Block")") {
-        return fmt::format(R"({{{}, "SpriteRenderer": {{"sprite": "block", "color": "{}", {}}}}})", rest, color, fields);
+    static std::string Block(std::string_view color, std::string_view fields = R"("order": 0)",
+                             std::string_view rest = R"("name": "Block")") {
+        return fmt::format(R"({{{}, "SpriteRenderer": {{"sprite": "block", "color": "{}", {}}}}})", rest,
+                           color, fields);
     }
 
     static size_t BatchCount() { return Service<Renderer>().BatchScreen({270, 480}).list.size(); }
@@ -78,7 +81,8 @@ TEST_F(RendererTest, TheFrontIsChosenByLayerOrderDepthAndTree) {
         {Block(green), Block(red, R"("order": -1)", R"("position": [0, 0, -1])")},
         {Block(green, R"("sortingLayer": "Front", "order": -9)"), Block(red, R"("order": 9)")},
         {Block(green, R"("order": 2)"), group(1, Block(red, R"("order": 9)"))},
-        {group(3, Block(green, R"("order": 2)") + "," + group(1, Block(red, R"("order": 9)"))), Block(red, R"("order": 2)")},
+        {group(3, Block(green, R"("order": 2)") + "," + group(1, Block(red, R"("order": 9)"))),
+         Block(red, R"("order": 2)")},
         {Block(green), Block(red, R"("enabled": false)")},
         {Block(green), Block(red, R"("order": 0)", R"("active": false)")},
     };
@@ -92,7 +96,8 @@ TEST_F(RendererTest, TheFrontIsChosenByLayerOrderDepthAndTree) {
 TEST_F(RendererTest, MasksShowOrHideWithinTheirGroup) {
     Spawn(R"({"position": [-1, 0], "SpriteMask": {"sprite": "block"}})");
     Spawn(R"({"position": [1, 0], "SortingGroup": {}, "SpriteMask": {"sprite": "block"}})");
-    auto& renderer = Spawn(Block("#FFFFFF", R"("maskInteraction": "VisibleInsideMask")")).Get<SpriteRenderer>();
+    auto& renderer =
+        Spawn(Block("#FFFFFF", R"("maskInteraction": "VisibleInsideMask")")).Get<SpriteRenderer>();
     Spawn(Block("#FF0000", R"("order": 1)", R"("position": [0, 4])"));
     EXPECT_EQ(At(-0.5f, 0), "#FFFFFF");
     EXPECT_EQ(At(0.5f, 0), "#000000");
@@ -125,7 +130,8 @@ TEST_F(RendererTest, OverlaysCoverTheWorldAndNestTheirClipsAndMasks) {
     const Picture picture = CaptureScreen(0.25f);
     const auto row = [&](float y) {
         std::vector<std::string> colors;
-        for (const float x : {200.f, 400.f, 700.f}) colors.push_back(ColorAt(picture, Vec2(x, y) / Screen().Size()));
+        for (const float x : {200.f, 400.f, 700.f})
+            colors.push_back(ColorAt(picture, Vec2(x, y) / Screen().Size()));
         return colors;
     };
     EXPECT_THAT(row(200), testing::ElementsAre("#FFFFFF", "#FF0000", "#FFFFFF"));
@@ -149,7 +155,8 @@ TEST_F(RendererTest, MaterialsShadeTheSprite) {
         {R"("shader": "Burn", "_BurnRadius": 7)", 0.95f, "#000000"},
     };
     for (const Case& each : cases) {
-        Spawn(fmt::format(R"({{"SpriteRenderer": {{"sprite": "flag", "material": {{{}}}}}}})", each.material)).Destroy();
+        Spawn(fmt::format(R"({{"SpriteRenderer": {{"sprite": "flag", "material": {{{}}}}}}})", each.material))
+            .Destroy();
         EXPECT_EQ(At(each.x, 0), each.color) << each.material;
         RunFrames();
     }
@@ -197,7 +204,9 @@ TEST_F(RendererTest, AnEnlargedDrawingStaysSharpAndOutlivesAChangeOfWindow) {
 TEST_F(RendererTest, ACameraCapturesItsOwnLayersWithoutTheOverlays) {
     Spawn(Block("#FF000080", R"("order": 0)", R"("layer": "Item")"));
     Spawn(Block("#00FF00", R"("order": 1)"));
-    Object::Create("Sketch").Add<Sketch>().draw = [](DrawList& list) { list.Fill({}, Screen().Bounds(), Blue); };
+    Object::Create("Sketch").Add<Sketch>().draw = [](DrawList& list) {
+        list.Fill({}, Screen().Bounds(), Blue);
+    };
     const Object& camera = Spawn(R"({"active": false,
         "Camera": {"offscreen": true, "orthographicSize": 1, "cullingMask": ["Item"], "background": "#00000000"}})");
 

@@ -25,7 +25,8 @@ TEST_F(SpriteTest, HasItsMeasuresAndItsAlphaWithoutARenderer) {
     EXPECT_EQ(sprite->AlphaAt({-0.1f, 0.25f}), 0);
     EXPECT_EQ(sprite->AlphaAt({1, 1}), 0);
 
-    const Object& flipped = Spawn(R"({"position": [1, 1], "scale": 2, "SpriteRenderer": {"sprite": "corner", "flipX": true}})");
+    const Object& flipped =
+        Spawn(R"({"position": [1, 1], "scale": 2, "SpriteRenderer": {"sprite": "corner", "flipX": true}})");
     EXPECT_EQ(flipped.Get<SpriteRenderer>().Bounds(), (Rect{{-2, 1}, {2, 3}}));
 }
 
