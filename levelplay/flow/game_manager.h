@@ -1,0 +1,35 @@
+#pragma once
+
+#include "levelplay/flow/base_game_manager_step_action_rw.h"
+
+namespace Orbkit {
+class SoundSO;
+}
+
+namespace Qelta::Game {
+
+/// The manager that the game's levels use: the level is won when its script ends, and in no other way.
+class GameManager : public BaseGameManager_StepActionRW {
+public:
+    static void Describe(Type<GameManager>& type);
+
+protected:
+    std::string MusicIdentifier() const override { return bgm; }
+    bool CheckAllItemInTheBoxToWin() const override { return false; }
+    bool CheckAllItemStatusToWin() const override { return false; }
+
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void EndPlayWithTheDragSteps();
+    Task<> Celebrate();
+
+    Ref<Object> _starVFX;
+    Asset<SoundSO> _winSoundSO;
+    bool autoChangeGameStateToFreeTimeBeforeWin = true;
+    std::string bgm = "Bgm-Feel";
+    size_t _dragStepCompleteCount = 0;
+};
+
+}  // namespace Qelta::Game
