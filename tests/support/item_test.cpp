@@ -16,7 +16,8 @@ ItemTest::ItemTest() {
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100"/></svg>)";
     content.Write("art/square.svg", Square);
     content.Write("art/other.svg", Square);
-    content.Write("thing.json", R"({"layer": "Item", "SpriteRenderer": {"sprite": "square"}, "BoxCollider": {}})");
+    content.Write("thing.json",
+                  R"({"layer": "Item", "SpriteRenderer": {"sprite": "square"}, "BoxCollider": {}})");
     content.Write("box.json", R"({"layer": "Box", "BoxCollider": {"size": 3}, "BoxController": {}})");
 }
 

@@ -28,7 +28,9 @@ protected:
     static T& The(std::string_view name) {
         return Named(name).Get<T>();
     }
-    static ItemDragIntoBoxController& Item(std::string_view name) { return The<ItemDragIntoBoxController>(name); }
+    static ItemDragIntoBoxController& Item(std::string_view name) {
+        return The<ItemDragIntoBoxController>(name);
+    }
     static BoxController& Box(std::string_view name) { return The<BoxController>(name); }
     static Engine::Vec2 PlaceOf(std::string_view name) { return Named(name).Position(); }
     static int OrderOf(std::string_view name);
@@ -40,7 +42,9 @@ protected:
     static Engine::Vec2 OnScreen(Engine::Vec2 place);
     /// Presses on a thing's origin.
     static void Grab(std::string_view name) { FingerDown(OnScreen(PlaceOf(name))); }
-    static void DragTo(std::string_view name, Engine::Vec2 place) { Drag(OnScreen(PlaceOf(name)), OnScreen(place)); }
+    static void DragTo(std::string_view name, Engine::Vec2 place) {
+        Drag(OnScreen(PlaceOf(name)), OnScreen(place));
+    }
     /// The same, and waits until what the drop began has ended.
     void Put(std::string_view name, Engine::Vec2 place);
 };

@@ -17,8 +17,9 @@ protected:
         Input().OnFingerUpdate.Add(listener, [this](const Finger& finger) { way += finger.Delta(); });
         Input().OnFingerMove.Add(listener, [this] { heard.emplace_back("move"); });
         Input().OnFingerTap.Add(listener, [this] { heard.emplace_back("tap"); });
-        Input().OnFingerUp.Add(listener,
-                               [this](const Finger& finger) { heard.emplace_back(finger.isCancelled ? "lost" : "up"); });
+        Input().OnFingerUp.Add(listener, [this](const Finger& finger) {
+            heard.emplace_back(finger.isCancelled ? "lost" : "up");
+        });
         Input().OnKey.Add(listener, [this] { heard.emplace_back("key"); });
         Input().OnText.Add(listener, [this](const std::string& text) { heard.push_back(text); });
     }

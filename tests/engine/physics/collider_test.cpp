@@ -9,7 +9,8 @@ using namespace Engine;
 using testing::ElementsAre;
 
 /// A cup that is 4 wide and high, with walls 1 thick.
-constexpr auto Cup = R"({"PolygonCollider": {"paths": [[[-2,-2],[2,-2],[2,2],[1,2],[1,-1],[-1,-1],[-1,2],[-2,2]]]}})";
+constexpr auto Cup =
+    R"({"PolygonCollider": {"paths": [[[-2,-2],[2,-2],[2,2],[1,2],[1,-1],[-1,-1],[-1,2],[-2,2]]]}})";
 
 class ColliderTest : public WorldTest {
 protected:
@@ -22,8 +23,10 @@ protected:
     }
 
     void Listen(Collider& collider) {
-        collider.OnEnter.Add(collider, [this](Collider& other) { heard.push_back("+" + other.Self().Name()); });
-        collider.OnExit.Add(collider, [this](Collider& other) { heard.push_back("-" + other.Self().Name()); });
+        collider.OnEnter.Add(collider,
+                             [this](Collider& other) { heard.push_back("+" + other.Self().Name()); });
+        collider.OnExit.Add(collider,
+                            [this](Collider& other) { heard.push_back("-" + other.Self().Name()); });
     }
 
     std::array<RaycastHit, 8> buffer;
@@ -40,10 +43,16 @@ TEST_F(ColliderTest, ShapesContainWhatTheyShould) {
         std::vector<Vec2> inside;
         std::vector<Vec2> outside;
     } cases[] = {
-        {R"({"position": [5, 0], "rotation": 45, "BoxCollider": {"size": [2, 2]}})", {{6.3, 0}}, {{5.9, 0.9}}},
-        {R"({"scale": [-2, 2], "CircleCollider": {"radius": 1, "offset": [1, 0]}})", {{-3.9, 0}}, {{-3.6, 1.6}, {1, 0}}},
+        {R"({"position": [5, 0], "rotation": 45, "BoxCollider": {"size": [2, 2]}})",
+         {{6.3, 0}},
+         {{5.9, 0.9}}},
+        {R"({"scale": [-2, 2], "CircleCollider": {"radius": 1, "offset": [1, 0]}})",
+         {{-3.9, 0}},
+         {{-3.6, 1.6}, {1, 0}}},
         {R"({"CapsuleCollider": {"size": [4, 2]}})", {{1.9, 0}, {1, 0.9}}, {{1.9, 0.9}, {0, 1.1}}},
-        {R"({"BoxCollider": {"size": [4, 0.1], "padding": 0.5}})", {{0, 0.5}, {2.4, 0}}, {{0, 0.6}, {2.45, 0.5}}},
+        {R"({"BoxCollider": {"size": [4, 0.1], "padding": 0.5}})",
+         {{0, 0.5}, {2.4, 0}},
+         {{0, 0.6}, {2.45, 0.5}}},
         {R"({"scale": 0, "CircleCollider": {}})", {}, {{0, 0}}},
         {R"({"CircleCollider": {"enabled": false}})", {}, {{0, 0}}},
         {Cup, {{-1.5, 1}, {0, -1.5}, {1.5, -1}}, {{0, 0}, {0, 2}}},
@@ -51,7 +60,9 @@ TEST_F(ColliderTest, ShapesContainWhatTheyShould) {
         {R"({"SpriteRenderer": {"sprite": "ring"}, "PolygonCollider": {}})",
          {{0, 0}, {0.6, 0}, {0.9, 0.9}},
          {{0.7, 0}, {0.55, 0.55}, {0, -0.9}, {-0.9, 0.9}}},
-        {R"({"SpriteRenderer": {"sprite": "ring", "flipX": true}, "PolygonCollider": {}})", {{-0.9, 0.9}}, {{0.9, 0.9}}},
+        {R"({"SpriteRenderer": {"sprite": "ring", "flipX": true}, "PolygonCollider": {}})",
+         {{-0.9, 0.9}},
+         {{0.9, 0.9}}},
     };
     for (const auto& [json, inside, outside] : cases) {
         const Collider& collider = Make(json);
@@ -61,7 +72,9 @@ TEST_F(ColliderTest, ShapesContainWhatTheyShould) {
 }
 
 TEST_F(ColliderTest, FollowsItsObjectAndItsSizeAtOnce) {
-    auto& box = Spawn(R"({"name": "Parent", "children": [{"BoxCollider": {"size": 2}}]})").Child(0).Get<BoxCollider>();
+    auto& box = Spawn(R"({"name": "Parent", "children": [{"BoxCollider": {"size": 2}}]})")
+                    .Child(0)
+                    .Get<BoxCollider>();
     EXPECT_EQ(box.Bounds(), Rect::Around({0, 0}, {2, 2}));
     Named("Parent").SetPosition(Vec2(3, 0));
     EXPECT_EQ(box.Bounds(), Rect::Around({3, 0}, {2, 2}));
@@ -98,8 +111,10 @@ TEST_F(ColliderTest, RaysGiveTheNearestHitsOnTheirLayers) {
     EXPECT_NEAR(hits[1].distance, 4, 0.001);
     EXPECT_NEAR(hits[2].point.x, 8, 0.001);
 
-    EXPECT_THAT(Names(Physics().Raycast({0, 0}, {1, 0}, 3.9f, LayerMask::All(), buffer)), ElementsAre("Here", "Item"));
-    EXPECT_THAT(Names(Physics().Raycast({0, 0}, {1, 0}, 99, {}, std::span(buffer).first(2))), ElementsAre("Here", "Near"));
+    EXPECT_THAT(Names(Physics().Raycast({0, 0}, {1, 0}, 3.9f, LayerMask::All(), buffer)),
+                ElementsAre("Here", "Item"));
+    EXPECT_THAT(Names(Physics().Raycast({0, 0}, {1, 0}, 99, {}, std::span(buffer).first(2))),
+                ElementsAre("Here", "Near"));
     EXPECT_THAT(Names(Physics().OverlapPoint({5, 0}, {}, buffer)), ElementsAre("Near"));
 }
 

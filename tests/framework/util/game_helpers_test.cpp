@@ -23,12 +23,17 @@ TEST_F(GameHelpersTest, TheFrontMostSpriteIsHitFirst) {
     } cases[] = {
         {R"("SpriteRenderer": {"order": 5})", R"("SpriteRenderer": {"order": 3})"},
         {R"("SpriteRenderer": {"sortingLayer": "Front"})", R"("SpriteRenderer": {"order": 3})"},
-        {R"("SpriteRenderer": {"order": 3}, "SortingGroup": {"order": 10})", R"("SpriteRenderer": {"order": 5})"},
-        {R"("SpriteRenderer": {"order": 5})", R"("SpriteRenderer": {}, "SortingGroup": {"order": 9, "enabled": false})"},
-        {R"("SpriteRenderer": {"order": 2}, "SortingGroup": {})", R"("SpriteRenderer": {}, "SortingGroup": {})"},
+        {R"("SpriteRenderer": {"order": 3}, "SortingGroup": {"order": 10})",
+         R"("SpriteRenderer": {"order": 5})"},
+        {R"("SpriteRenderer": {"order": 5})",
+         R"("SpriteRenderer": {}, "SortingGroup": {"order": 9, "enabled": false})"},
+        {R"("SpriteRenderer": {"order": 2}, "SortingGroup": {})",
+         R"("SpriteRenderer": {}, "SortingGroup": {})"},
         {R"("SpriteRenderer": {"order": -9})", R"("note": "no sprite")"},
     };
-    const auto spawn = [&](const char* look) { return &Spawn(fmt::format(R"({{"CircleCollider": {{}}, {}}})", look)); };
+    const auto spawn = [&](const char* look) {
+        return &Spawn(fmt::format(R"({{"CircleCollider": {{}}, {}}})", look));
+    };
     const auto first = [](RaycastHelper::IgnoredObjects ignored) {
         return RaycastHelper::FirstHit({0, 0}, {0, 0}, 0, {}, &SpriteRendererComparer::I(), ignored);
     };
@@ -46,8 +51,10 @@ TEST_F(GameHelpersTest, TheFrontMostSpriteIsHitFirst) {
 TEST_F(GameHelpersTest, TheScreensEdgeIsOutsideTheViewport) {
     const auto& camera = Spawn(R"({"position": [0, 0, -10], "Camera": {}})").Get<Camera>();
     Object& thing = Object::Create("Thing");
-    const std::pair<Vec3, bool> cases[] = {
-        {{5.3, -9.5, 0}, true}, {{camera.View().min.x, 0, 0}, false}, {{0, 9.7, 0}, false}, {{0, 0, -11}, false}};
+    const std::pair<Vec3, bool> cases[] = {{{5.3, -9.5, 0}, true},
+                                           {{camera.View().min.x, 0, 0}, false},
+                                           {{0, 9.7, 0}, false},
+                                           {{0, 0, -11}, false}};
     for (const auto& [position, isInside] : cases) {
         thing.SetPosition(position);
         EXPECT_EQ(CommonHelper::CheckObjectInsideViewport(&camera, &thing), isInside) << position.x;
@@ -87,7 +94,8 @@ TEST_F(GameHelpersTest, DisableMeAfterFrameCountsFrames) {
 }
 
 TEST_F(GameHelpersTest, ContactsAreRelayed) {
-    auto& relay = Spawn(R"({"EventTriggerCollide2D": {}, "CircleCollider": {}})").Get<EventTriggerCollide2D>();
+    auto& relay =
+        Spawn(R"({"EventTriggerCollide2D": {}, "CircleCollider": {}})").Get<EventTriggerCollide2D>();
     std::string heard;
     relay.OnEnter.Add(relay, [&](Collider& other) { heard += "+" + other.Self().Name(); });
     relay.OnExit.Add(relay, [&](Collider& other) { heard += "-" + other.Self().Name(); });

@@ -12,10 +12,13 @@ protected:
     /// The items "A", "B" and "C", side by side at height 0, which all belong in the "Shelf".
     void BuildShelf(std::string_view itemFields, std::string_view boxFields = "") {
         content.Write("item.json", fmt::format(R"({{"template": "thing",
-            "ItemDragIntoBoxController": {{"_box": "Shelf"{}{}}}}})", itemFields.empty() ? "" : ",", itemFields));
-        Build(fmt::format(R"({{"template": "box", "name": "Shelf", "position": [0, 5], "BoxController": {{{}}}}},
+            "ItemDragIntoBoxController": {{"_box": "Shelf"{}{}}}}})",
+                                               itemFields.empty() ? "" : ",", itemFields));
+        Build(fmt::format(
+            R"({{"template": "box", "name": "Shelf", "position": [0, 5], "BoxController": {{{}}}}},
             {{"template": "item", "name": "A", "position": [-2, 0]}}, {{"template": "item", "name": "B"}},
-            {{"template": "item", "name": "C", "position": [2, 0]}})", boxFields));
+            {{"template": "item", "name": "C", "position": [2, 0]}})",
+            boxFields));
     }
 
     /// Drags the item there, and checks that it had foreseen the outcome.
@@ -37,7 +40,9 @@ TEST_F(DropIntoBoxTest, EventsComeInOrder) {
 
     auto& item = Item("C");
     std::string heard;
-    const auto note = [&](auto& event, const char* word) { event.Add(item, [&heard, word] { heard += word; }); };
+    const auto note = [&](auto& event, const char* word) {
+        event.Add(item, [&heard, word] { heard += word; });
+    };
     note(item.OnBeginDrag, "begin ");
     note(item.OnBeginDrag2, "begin2 ");
     note(item.OnPreDrop, "pre ");
@@ -90,7 +95,8 @@ TEST_F(DropIntoBoxTest, ThePlaceRulesDecideWhereASecondItemGoes) {
     for (const auto& [rule, first, second] : cases) {
         SCOPED_TRACE(rule);
         BuildShelf(fmt::format(R"("_autoSetPositionWhenInBox": true, "{}": true,
-                                  "_possiblePositionsInBox": [[-1, 6], [0, 6], [1, 6]])", rule));
+                                  "_possiblePositionsInBox": [[-1, 6], [0, 6], [1, 6]])",
+                               rule));
         EXPECT_TRUE(Enters("A", Drop));
         EXPECT_TRUE(Enters("A", Drop)) << "its own place is free to it";
         EXPECT_EQ(Enters("B", Drop), second.has_value());
@@ -164,7 +170,9 @@ TEST_F(DropIntoBoxTest, ABoxThatADropClosesKeepsItsItemUntilOpened) {
 
 TEST_F(DropIntoBoxTest, AStackIsBuiltFromTheBottomAndTakenFromTheTop) {
     constexpr auto Stack = R"("_enableOrderDropIntoBox": true, "_stackOrderItemsInBox": ["A", "B", "C"])";
-    const auto free = [] { return std::tuple(Item("A").CanDrag(), Item("B").CanDrag(), Item("C").CanDrag()); };
+    const auto free = [] {
+        return std::tuple(Item("A").CanDrag(), Item("B").CanDrag(), Item("C").CanDrag());
+    };
 
     BuildShelf("", Stack);
     EXPECT_TRUE(Enters("A", {0, 3.8}));

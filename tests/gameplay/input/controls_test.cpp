@@ -47,14 +47,16 @@ TEST_F(ControlsTest, TheStyleConstrainsTheDrag) {
     };
     for (const auto& [style, to, end] : cases) {
         Build(fmt::format(R"({{"template": "thing", "name": "Cap", "position": [0, 0, 2],
-            "ItemDrag": {{"_dragStyle": "{}", "_minDragPos": [-1, -2], "_maxDragPos": [1, 2]}}}})", style));
+            "ItemDrag": {{"_dragStyle": "{}", "_minDragPos": [-1, -2], "_maxDragPos": [1, 2]}}}})",
+                          style));
         DragTo("Cap", to);
         EXPECT_LT(glm::distance(Named("Cap").Position(), end), 0.001) << style;
     }
 }
 
 TEST_F(ControlsTest, ALockedItemHidesTheOneBehindAndTheCameraPansInstead) {
-    Build(R"({"template": "thing", "name": "Front", "SpriteRenderer": {"order": 2}, "ItemDrag": {"_canDrag": false}},
+    Build(
+        R"({"template": "thing", "name": "Front", "SpriteRenderer": {"order": 2}, "ItemDrag": {"_canDrag": false}},
              {"template": "thing", "name": "Back", "ItemDrag": {}})");
     DragTo("Front", {2, 0});
     EXPECT_TRUE(IsAt("Camera", {0, 0}));

@@ -78,10 +78,14 @@ TEST_F(ItemDragTest, GoesHomeFromOffTheScreenOrAlways) {
         float dropX;
         float endX;
         const char* heard;
-    } cases[] = {{false, 5.3, 5.3, "on"}, {false, 5.5, 0, "off home"}, {true, 2, 0, "on home"}, {true, 5.5, 0, "off home home"}};
+    } cases[] = {{false, 5.3, 5.3, "on"},
+                 {false, 5.5, 0, "off home"},
+                 {true, 2, 0, "on home"},
+                 {true, 5.5, 0, "off home home"}};
     for (const auto& expected : cases) {
-        Build(fmt::format(R"({{"template": "thing", "name": "Cap", "ItemDrag": {{"_canBackPositionWhenDrop": {}}}}})",
-                          expected.alwaysReturns));
+        Build(fmt::format(
+            R"({{"template": "thing", "name": "Cap", "ItemDrag": {{"_canBackPositionWhenDrop": {}}}}})",
+            expected.alwaysReturns));
         auto& cap = The<ItemDrag>("Cap");
         std::string heard;
         cap.OnDrop4.Add(cap, [&](bool isSentHome) { heard += isSentHome ? "off" : "on"; });
@@ -101,8 +105,9 @@ TEST_F(ItemDragTest, NeverMakesItsHomeOffTheScreen) {
 }
 
 TEST_F(ItemDragTest, IsDrawnHighUntilItIsHomeOrInItsBox) {
-    BuildCap(R"("_canBackPositionWhenDropOutsideTheBox": true, "_changeSortingOrderWhenDragging": false,)",
-             R"("SortingGroup": {"order": 4}, "DragToChangeSortingOrder": {}, "ItemDisableSortingGroupWhenDropped": {})");
+    BuildCap(
+        R"("_canBackPositionWhenDropOutsideTheBox": true, "_changeSortingOrderWhenDragging": false,)",
+        R"("SortingGroup": {"order": 4}, "DragToChangeSortingOrder": {}, "ItemDisableSortingGroupWhenDropped": {})");
     const auto& group = The<SortingGroup>("Cap");
     DragTo("Cap", {3, 0});
     EXPECT_EQ(group.SortingOrder(), 1000);
