@@ -68,6 +68,18 @@ bool Shape::Contains(Vec2 point) const {
            });
 }
 
+Vec2 Shape::InnerPoint() const {
+    constexpr int Samples = 15;  // along each side; odd, so that one is the middle
+    const Rect bounds = Bounds();
+    const auto offCenter = [&](Vec2 point) { return glm::distance(point, bounds.Center()); };
+    std::optional<Vec2> best;
+    for (int i = 0; i < Samples * Samples; ++i) {
+        const Vec2 point = bounds.At((Vec2(i % Samples, i / Samples) + 0.5f) / float{Samples});
+        if ((!best || offCenter(point) < offCenter(*best)) && Contains(point)) best = point;
+    }
+    return best.value_or(bounds.Center());
+}
+
 bool Shape::Overlaps(const Shape& other) const {
     if (!Bounds().Overlaps(other.Bounds())) return false;
     if (EnclosesCornerOf(other) || other.EnclosesCornerOf(*this)) return true;

@@ -22,6 +22,8 @@ public:
     /// For an empty shape, a point.
     Rect Bounds() const { return {_corners.min - _radius, _corners.max + _radius}; }
     bool Contains(Vec2 point) const;
+    /// A point to aim at: the middle of the bounds, or one near it if a concave shape leaves that out.
+    Vec2 InnerPoint() const;
     bool Overlaps(const Shape& other) const;
     /// How far a ray goes before it meets the shape; zero if it begins inside. `direction` has length 1 or 0.
     std::optional<float> Raycast(Vec2 origin, Vec2 direction, float distance) const;

@@ -113,7 +113,7 @@ Object& FindTarget(const std::string& target) {
 
 Vec2 MiddleOf(const Object& object) {
     if (const RectTransform* rect = object.FindRect()) return rect->WorldRect().Center();
-    if (const auto* collider = object.Find<Collider>()) return collider->Bounds().Center();
+    if (const auto* collider = object.Find<Collider>()) return collider->WorldShape().InnerPoint();
     if (const auto* sprite = object.Find<SpriteRenderer>()) return sprite->Bounds().Center();
     return object.Position();
 }

@@ -82,6 +82,13 @@ TEST_F(ColliderTest, FollowsItsObjectAndItsSizeAtOnce) {
     EXPECT_EQ(box.Bounds(), Rect::Around({3, 0}, {4, 1}));
 }
 
+TEST_F(ColliderTest, APointToAimAtLiesInsideEvenACup) {
+    const Collider& cup = Make(Cup);
+    EXPECT_TRUE(cup.Contains(cup.WorldShape().InnerPoint()));
+    EXPECT_EQ(Make(R"({"BoxCollider": {"offset": [3, 1], "size": 2}})").WorldShape().InnerPoint(),
+              Vec2(3, 1));
+}
+
 TEST_F(ColliderTest, OverlapsRespectAConcaveOutline) {
     const Collider& cup = Make(Cup);
     const std::pair<const char*, bool> cases[] = {
