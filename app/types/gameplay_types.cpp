@@ -1,5 +1,13 @@
 #include "app/types/types.h"
+#include "gameplay/boxes/bag_throw_item_controller.h"
+#include "gameplay/boxes/box_chains.h"
 #include "gameplay/boxes/box_controller.h"
+#include "gameplay/boxes/box_deform_open_close_controller.h"
+#include "gameplay/boxes/box_have_door_controller.h"
+#include "gameplay/boxes/box_open_close_tween_position.h"
+#include "gameplay/boxes/box_sort_by_position.h"
+#include "gameplay/boxes/door_controller.h"
+#include "gameplay/boxes/filled_looks.h"
 #include "gameplay/input/camera_dragable.h"
 #include "gameplay/input/drag_control.h"
 #include "gameplay/input/finger_control.h"
@@ -12,6 +20,12 @@
 #include "gameplay/items/item_setters.h"
 #include "gameplay/items/item_show_hide_when_drag.h"
 #include "gameplay/items/item_throw_when_drop_outside_the_box.h"
+#include "gameplay/steps/state.h"
+#include "gameplay/steps/state_machine.h"
+#include "gameplay/steps/step_drag_something_into_box.h"
+#include "gameplay/steps/step_multiple_step.h"
+#include "gameplay/steps/step_status_completed.h"
+#include "gameplay/steps/step_wait_time.h"
 
 namespace App {
 
@@ -36,6 +50,23 @@ void AddGameplayTypes(Engine::TypeRegistry& types) {
     types.Add<ItemDragHintableController>();
     types.Add<ItemThrowWhenDropOutsideTheBox>();
     types.Add<BoxController>();
+    types.Add<BoxHaveDoorController>();
+    types.Add<DoorController>();
+    types.Add<BoxOpenCloseTweenPosition>();
+    types.Add<BoxDeformOpenCloseController>();
+    types.Add<BoxDeformController>();
+    types.Add<Box::BoxController_DeformAfterDropInside>();
+    types.Add<BoxSortByPosition>();
+    types.Add<Box::BoxAutoOpenWithRequireBox>();
+    types.Add<Box::BoxOpenBoxWhenDropIntoBox>();
+    types.Add<BagThrowItemController>();
+    types.Add<Qelta::Game::StateMachine>();
+    types.Add<Qelta::Game::State>();
+    types.Add<Step_DragSomethingIntoBox>();
+    types.Add<Step_MultipleStep>();
+    types.Add<Step_StatusCompleted>();
+    types.Add<Step_StatusCompleted_DropAllItemDrag>();
+    types.Add<Step_WaitTime>();
 }
 
 }  // namespace App

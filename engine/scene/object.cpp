@@ -49,7 +49,7 @@ void Object::Destroy() {
 }
 
 bool Object::IsDoomed() const {
-    return _isDoomed || (_parent && _parent->IsDoomed());
+    return _isDoomed || _isDying || (_parent && _parent->IsDoomed());
 }
 
 void Object::KeepAcrossScenes() {

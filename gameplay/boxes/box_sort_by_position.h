@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gameplay/boxes/box_controller.h"
+#include "gameplay/items/item_status.h"
+
+namespace Qelta::Template::Organization {
+
+/// A status that is judged each time the box beside it is full: its items must stand in a given order.
+class BoxSortByPosition final : public Component, public IItemStatus {
+public:
+    static void Describe(Type<BoxSortByPosition>& type);
+
+private:
+    void OnCreate() override;
+
+    void Judge();
+
+    bool _leftToRight = false;
+    BoxController::ItemList _itemsSort;
+};
+
+}  // namespace Qelta::Template::Organization
