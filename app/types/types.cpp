@@ -8,6 +8,8 @@ const Engine::TypeRegistry& AllTypes() {
         AddEngineTypes(types);
         AddFrameworkTypes(types);
         AddGameplayTypes(types);
+        AddServicesTypes(types);
+        AddShellTypes(types);
         return types;
     }();
     return All;

@@ -11,5 +11,7 @@ const Engine::TypeRegistry& AllTypes();
 void AddEngineTypes(Engine::TypeRegistry& types);
 void AddFrameworkTypes(Engine::TypeRegistry& types);
 void AddGameplayTypes(Engine::TypeRegistry& types);
+void AddServicesTypes(Engine::TypeRegistry& types);
+void AddShellTypes(Engine::TypeRegistry& types);
 
 }  // namespace App

@@ -7,10 +7,12 @@
 #include "engine/task/waits.h"
 #include "engine/world/world.h"
 #include "platform/desktop/curl_http.h"
+#include "platform/desktop/desktop_firebase.h"
 #include "platform/desktop/desktop_network.h"
 #include "platform/desktop/device_facts.h"
 #include "platform/desktop/file_preferences.h"
 #include "platform/desktop/journal.h"
+#include "platform/desktop/journal_attribution.h"
 #include "platform/haptics.h"
 #include "platform/links.h"
 
@@ -94,6 +96,10 @@ void Install(const Settings& settings, Display& display) {
     world.Install<Links, DesktopLinks>(display);
     world.Install<Network, DesktopNetwork>(settings);
     world.Install<Http, CurlHttp>(Service<Network>());
+    world.Install<FirebaseApp, DesktopFirebaseApp>(settings);
+    world.Install<Analytics, JournalAnalytics>();
+    world.Install<RemoteConfig, DesktopRemoteConfig>(settings);
+    world.Install<Attribution, JournalAttribution>();
 }
 
 }  // namespace Platform::Desktop

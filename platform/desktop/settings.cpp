@@ -35,6 +35,8 @@ void ReadMember(Settings& settings, const std::string& key, const Source& value)
         settings.deviceId = value.Text();
     } else if (key == "online") {
         settings.online = value.Bool();
+    } else if (key == "firebase") {
+        settings.firebase = value.Bool();
     } else if (key == "remoteConfig") {
         value.ForEachMember([&](const std::string& name, const Source& entry) {
             settings.remoteConfig[name] = entry.IsText() ? entry.Text() : entry.Raw().dump();

@@ -20,6 +20,7 @@ struct Settings {
 
     std::optional<std::string> deviceId;  ///< unset, one is made and kept in the data folder
     bool online = true;
+    bool firebase = true;  ///< the device has what analytics and remote configuration depend on
     /// What the fetch brings. Values are texts, as the service sends them: 30 is "30", true is "true".
     std::map<std::string, std::string> remoteConfig;
     Hosts hosts;

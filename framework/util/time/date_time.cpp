@@ -66,6 +66,14 @@ DateTime DateTime::ToLocalTime() const {
     return DateTime(_ticks + offset * TimeSpan::TicksPerSecond, DateTimeKind::Local);
 }
 
+DateTime DateTime::ToUniversalTime() const {
+    if (_kind == DateTimeKind::Utc) return *this;
+    // The offset belongs to the instant that is sought, so a first guess has to find it.
+    const int64_t localSeconds = (_ticks - UnixEpochTicks) / TimeSpan::TicksPerSecond;
+    const int offset = Engine::Clock::UtcOffset(localSeconds - Engine::Clock::UtcOffset(localSeconds));
+    return DateTime(_ticks - offset * TimeSpan::TicksPerSecond, DateTimeKind::Utc);
+}
+
 DateTime DateTimeExtension::ChangeTime(DateTime dateTime, int hours, int minutes, int seconds,
                                        int milliseconds) {
     const DateTime::Parts date = dateTime.GetParts();

@@ -55,6 +55,8 @@ public:
     DateTime Date() const { return DateTime(_ticks - _ticks % TimeSpan::TicksPerDay, _kind); }
     /// The same instant in the device's time zone. An unspecified kind counts as UTC.
     DateTime ToLocalTime() const;
+    /// The same instant in UTC. An unspecified kind counts as local.
+    DateTime ToUniversalTime() const;
 
     DateTime operator+(TimeSpan span) const { return DateTime(_ticks + span.ticks, _kind); }
     DateTime operator-(TimeSpan span) const { return DateTime(_ticks - span.ticks, _kind); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/attribution.h"
+
+namespace Platform::Desktop {
+
+class JournalAttribution final : public Attribution {
+public:
+    void Init(std::string_view devKey, std::string_view appId) override;
+    void SetConsent(const Consent& consent) override;
+    void Start() override;
+    void SendEvent(std::string_view name, const Values& values) override;
+    void LogAdRevenue(const AdRevenue& revenue, const Values& additionalParameters) override;
+};
+
+}  // namespace Platform::Desktop

@@ -1,0 +1,13 @@
+#include "shell/config/define.h"
+
+#include "services/config/game_config.h"
+
+namespace Qelta::Game::Define::UIName {
+
+std::string PlainOrTwin(std::string path, bool isMRec) {
+    if (isMRec && GameConfig::I().GetBooleanValue(GameConfigKey::ENABLE_SHOW_MREC_AND_BANNER))
+        path += "_MRec";
+    return path;
+}
+
+}  // namespace Qelta::Game::Define::UIName
