@@ -1,4 +1,6 @@
 #include "app/types/types.h"
+#include "shell/claim/coin_claim_controller.h"
+#include "shell/claim/counters.h"
 #include "shell/config/config_manager.h"
 #include "shell/config/language_config.h"
 #include "shell/config/level_manager.h"
@@ -18,6 +20,14 @@ void AddShellTypes(Engine::TypeRegistry& types) {
     types.Add<OnlineRewardConfigData>();
     types.Add<TimeManager>();
     types.Add<UserData>();
+    types.Add<CoinView>();
+    types.Add<HintView>();
+    types.Add<CompassItemView>();
+    types.Add<FreezeItemView>();
+    types.Add<RemoveTimerView>();
+    types.Add<BonusTimeView>();
+    types.Add<BattlePassStarView>();
+    types.Add<CoinClaimController>();
 }
 
 }  // namespace App

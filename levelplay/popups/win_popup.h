@@ -41,26 +41,30 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override;
+    void OnDestroy() override;
     void OnAppPause(bool isPaused) override;
 
     void SwingNeedle();
-    void ShowZone();
+    void SetNeedle(float degrees);
     Task<> Reveal(int star);
-    Task<> LandStar(Ref<Image> star);
+    void ResetStars();
+    void FadeInCorners();
 
     void OnContinuesButtonClick();
     void OnWatchAdButtonClick();
     void OnHomeButtonClick();
     void OnCityButtonClick();
-    /// False if another way has been chosen before.
-    bool ChooseWay();
+    /// Blocks the other ways, and credits the base reward, which each of them pays at least.
+    void ChooseWay();
 
     /// Brings what this opening has credited up to `amount`.
     void WriteData(int amount);
     Task<> DoClaim();
-    Task<> ClaimBonus();
+    Task<> Continue();
+    Task<> ClaimBonus(Payout bonus);
     void GoOn();
+    /// The popup goes, whether or not a way has been chosen.
+    void Settle();
 
     std::vector<Ref<Image>> _starGroups;
     Ref<Button> _continuesButton;
@@ -92,7 +96,6 @@ private:
 
     // Of one opening.
     bool _isWon = false;  // `Init` has been called, so there is something to pay
-    bool _isWayChosen = false;
     int _credited = 0;
     Payout _payout;  // credited, and not yet on its way to the counter
 };
