@@ -6,6 +6,8 @@
 #include "shell/config/level_manager.h"
 #include "shell/player/time_manager.h"
 #include "shell/player/user_data.h"
+#include "shell/transitions/level_transition.h"
+#include "shell/transitions/scene_transition.h"
 
 namespace App {
 
@@ -20,6 +22,8 @@ void AddShellTypes(Engine::TypeRegistry& types) {
     types.Add<OnlineRewardConfigData>();
     types.Add<TimeManager>();
     types.Add<UserData>();
+    types.Add<LevelTransition>();
+    types.Add<SceneTransition>();
     types.Add<CoinView>();
     types.Add<HintView>();
     types.Add<CompassItemView>();

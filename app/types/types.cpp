@@ -10,6 +10,7 @@ const Engine::TypeRegistry& AllTypes() {
         AddGameplayTypes(types);
         AddServicesTypes(types);
         AddShellTypes(types);
+        AddLevelplayTypes(types);
         return types;
     }();
     return All;

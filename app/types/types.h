@@ -13,5 +13,6 @@ void AddFrameworkTypes(Engine::TypeRegistry& types);
 void AddGameplayTypes(Engine::TypeRegistry& types);
 void AddServicesTypes(Engine::TypeRegistry& types);
 void AddShellTypes(Engine::TypeRegistry& types);
+void AddLevelplayTypes(Engine::TypeRegistry& types);
 
 }  // namespace App

@@ -34,6 +34,8 @@ protected:
     virtual void CheckWin();
     /// Ends the play at once, and shows the win a moment later.
     virtual void Win();
+    /// Does nothing once the level has been left: its script may run on behind the transition.
+    static void Enter(EGameState state);
 
     float _secondsToDelayShowPopupWin = 1;
     std::vector<Ref<Template::Organization::ItemDragIntoBoxController>> _itemDragIntoBoxControllers;
@@ -41,7 +43,7 @@ protected:
     std::function<void()> _hookAwake;     // runs at the end of the set-up
 
 private:
-    void SwitchTools(EGameState state);
+    void SwitchTools();
 
     Ref<Template::Organization::DragControl> _dragControl;
     Ref<Template::Organization::FingerControl> _fingerDownControl;

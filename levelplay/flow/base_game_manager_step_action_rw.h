@@ -2,12 +2,9 @@
 
 #include "levelplay/flow/base_game_manager.h"
 
-namespace Qelta::Template::Organization {
-class State;
-class StateMachine;
-}  // namespace Qelta::Template::Organization
-
 namespace Qelta::Game {
+
+class StateMachine;
 
 /// The manager of a level that has a script. No item can be dropped into a box until a step allows it.
 class BaseGameManager_StepActionRW : public BaseGameManager {
@@ -17,15 +14,15 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    virtual void StateMachine_OnStateEntered(Template::Organization::State& /*state*/) {}
-    virtual void StateMachine_OnStateExited(Template::Organization::State& /*state*/) {}
+    virtual void StateMachine_OnStateEntered(Object& /*state*/) {}
+    virtual void StateMachine_OnStateExited(Object& /*state*/) {}
 
-    Ref<Template::Organization::StateMachine> _stateMachine;
+    Ref<StateMachine> _stateMachine;
 
 private:
-    void Watch(Template::Organization::StateMachine& machine);
+    void Watch(StateMachine& machine);
 
-    std::vector<Ref<Template::Organization::StateMachine>> _subStateMachines;
+    std::vector<Ref<StateMachine>> _subStateMachines;
 };
 
 }  // namespace Qelta::Game

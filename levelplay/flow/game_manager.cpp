@@ -1,0 +1,58 @@
+#include "levelplay/flow/game_manager.h"
+
+#include "framework/audio/sound_so.h"
+#include "gameplay/boxes/bag_throw_item_controller.h"
+#include "gameplay/steps/state_machine.h"
+#include "gameplay/steps/step_drag_something_into_box.h"
+
+namespace Qelta::Game {
+
+using namespace Template::Organization;
+
+namespace {
+
+constexpr float SecondsBeforeWinSound = 0.1f;
+
+}  // namespace
+
+void GameManager::Describe(Type<GameManager>& type) {
+    type.Base<BaseGameManager_StepActionRW>();
+    type.Field("_starVFX", &GameManager::_starVFX);
+    type.Field("_winSoundSO", &GameManager::_winSoundSO);
+    type.Field("autoChangeGameStateToFreeTimeBeforeWin",
+               &GameManager::autoChangeGameStateToFreeTimeBeforeWin);
+    type.Field("bgm", &GameManager::bgm);
+}
+
+void GameManager::OnCreate() {
+    _hookCheckWin = [] { return false; };
+    for (auto* bag : FindAllInWorld<BagThrowItemController>(Inactive::Include)) bag->Init();
+    if (autoChangeGameStateToFreeTimeBeforeWin) EndPlayWithTheDragSteps();
+    BaseGameManager_StepActionRW::OnCreate();
+}
+
+void GameManager::EndPlayWithTheDragSteps() {
+    const auto steps = FindAllInWorld<Step_DragSomethingIntoBox>(Inactive::Include);
+    for (Step_DragSomethingIntoBox* step : steps) {
+        step->OnComplete.Add(*this, [this, count = steps.size()] {
+            if (++_dragStepCompleteCount == count) Enter(EGameState::FreeTimeBeforeWin);
+        });
+    }
+}
+
+void GameManager::OnStart() {
+    // Before the script starts, which may be over at once.
+    _stateMachine->OnLastStateExited.Add(*this, [this] { RunTask(Celebrate()); });
+    BaseGameManager_StepActionRW::OnStart();
+    _secondsToDelayShowPopupWin = 1;
+}
+
+Task<> GameManager::Celebrate() {
+    Enter(EGameState::FreeTimeBeforeWin);
+    if (_starVFX) _starVFX->SetActive(true);
+    co_await Delay(SecondsBeforeWinSound);
+    if (_winSoundSO) _winSoundSO->PlaySFX();
+    Win();
+}
+
+}  // namespace Qelta::Game
