@@ -62,6 +62,8 @@ public:
 
     static constexpr float SecondsDelayToAutoPos() { return TWEEN_DURATION; }
     bool CanBackPositionWhenDropOutsideTheBox() const { return _canBackPositionWhenDropOutsideTheBox; }
+    /// Entering a box doesn't move it.
+    bool StaysWhereDropped() const { return !_autoSetPositionWhenInBox && !_canBackPositionAfterDropIntoBox; }
     bool CanDeformWhenDropIntoBox() const { return _canDeformWhenDropIntoBox; }
     const Asset<Sprite>& SpriteDeformWhenDropIntoBox() const { return _deformWhenDropIntoBox; }
     /// Shows it at once.

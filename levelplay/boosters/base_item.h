@@ -50,6 +50,7 @@ protected:
     void Spend();
 
 private:
+    bool IsInStock() const;
     void ShowBuyButton();
 
     Ref<Button> button;

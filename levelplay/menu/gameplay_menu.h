@@ -6,6 +6,8 @@
 #include "engine/audio/playback.h"
 #include "engine/tween/tween.h"
 #include "framework/ui/base_ui_view.h"
+#include "gameplay/boxes/play_area.h"
+#include "levelplay/boosters/item_type.h"
 #include "levelplay/flow/game_state.h"
 
 namespace Engine {
@@ -21,7 +23,7 @@ class FreezeTimerItem;
 
 /// The view over every level: the countdown, the pause button and the three boosters. One instance serves
 /// all levels. It is created with its boosters, so they must be registered first.
-class GameplayMenu final : public BaseUIView {
+class GameplayMenu final : public BaseUIView, public Template::Organization::IPlayArea {
 public:
     // The triggers of the countdown's animator.
     static constexpr std::string_view IsFreeze = "isFreeze";
@@ -32,6 +34,8 @@ public:
     void OnOpen(const ViewParam& param) override;
     /// Clears what the last level has left. Opening does it too.
     void StartLevel();
+    /// Above the boosters and below the pause button.
+    std::optional<Rect> GetSafeAreaWorldAnchor() const override;
 
 private:
     void OnCreate() override;
@@ -39,6 +43,7 @@ private:
     void OnDisable() override;
 
     void CreateBoosters();
+    Object* SlotOf(ItemType type) const;
     void OnPauseButtonClick();
     void ReactToState(EGameState state);
     void ShowCountdown();
