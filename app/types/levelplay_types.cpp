@@ -1,12 +1,22 @@
 #include "app/types/types.h"
+#include "levelplay/boosters/compass_item.h"
+#include "levelplay/boosters/freeze_timer_item.h"
+#include "levelplay/boosters/hint_item.h"
+#include "levelplay/effects/vfx_manager.h"
 #include "levelplay/flow/emotion_manager.h"
 #include "levelplay/flow/game_rw_action_manager.h"
+#include "levelplay/menu/gameplay_menu.h"
 
 namespace App {
 
 using namespace Qelta::Game;
 
 void AddLevelplayTypes(Engine::TypeRegistry& types) {
+    types.Add<GameplayMenu>();
+    types.Add<HintItem>();
+    types.Add<CompassItem>();
+    types.Add<FreezeTimerItem>();
+    types.Add<VFXManager>();
     types.Add<EmotionManager>();
     types.Add<GameRWAction>();
 }
