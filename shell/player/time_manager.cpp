@@ -1,11 +1,17 @@
 #include "shell/player/time_manager.h"
 
+#include "levelplay/flow/general_game_manager.h"
 #include "shell/player/user_data.h"
 
 namespace Qelta::Game {
 namespace {
 
 constexpr float Tick = 1;  // seconds of game time
+
+bool IsTimerRemoved() {
+    const GeneralGameManager* flow = GeneralGameManager::Existing();
+    return flow && flow->RemoveTimerUsed;
+}
 
 }  // namespace
 
@@ -48,7 +54,7 @@ void TimeManager::AddTime(float value) {
 Task<> TimeManager::CountDown() {
     while (_currentTime > 0) {
         co_await Delay(Tick);
-        if (_isPaused) continue;
+        if (_isPaused || IsTimerRemoved()) continue;
         _currentTime -= Tick;
         OnTimeChanged.Raise(_currentTime);
     }

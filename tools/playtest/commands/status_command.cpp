@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/world/world.h"
+#include "framework/save/save_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/session.h"
@@ -29,9 +30,18 @@ void Status(const Call& call) {
     call.answer["quit"] = call.session.IsQuitRequested();
 }
 
+void ShowRecord(const Call& call) {
+    const std::string& key = call.arguments[0];
+    const auto* saves = Orbkit::SaveManager::Existing();
+    const Orbkit::ISaveable* saveable = saves ? saves->FindSaveable(key) : nullptr;
+    if (!saveable) throw Failure("nothing is saved under the key " + key);
+    call.answer["record"] = Json::parse(Qelta::Game::GeneralJsonHandler().ToJson(saveable->GetData()));
+}
+
 }  // namespace
 
 void AddStatusCommand(CommandTable& commands) {
+    commands.push_back({"record", "KEY", ShowRecord});
     commands.push_back({"status", "", Status});
 }
 
