@@ -6,6 +6,7 @@
 #include "levelplay/flow/emotion_manager.h"
 #include "levelplay/flow/game_rw_action_manager.h"
 #include "levelplay/menu/gameplay_menu.h"
+#include "levelplay/popups/win_popup.h"
 
 namespace App {
 
@@ -17,6 +18,7 @@ void AddLevelplayTypes(Engine::TypeRegistry& types) {
     types.Add<CompassItem>();
     types.Add<FreezeTimerItem>();
     types.Add<VFXManager>();
+    types.Add<WinPopup>();
     types.Add<EmotionManager>();
     types.Add<GameRWAction>();
 }

@@ -1,4 +1,6 @@
 #include "app/types/types.h"
+#include "shell/claim/booster_claim_controllers.h"
+#include "shell/claim/claim_reward_popup.h"
 #include "shell/claim/coin_claim_controller.h"
 #include "shell/claim/counters.h"
 #include "shell/config/config_manager.h"
@@ -32,6 +34,10 @@ void AddShellTypes(Engine::TypeRegistry& types) {
     types.Add<BonusTimeView>();
     types.Add<BattlePassStarView>();
     types.Add<CoinClaimController>();
+    types.Add<CompassClaimController>();
+    types.Add<FreezeTimerClaimController>();
+    types.Add<HintClaimController>();
+    types.Add<ClaimRewardPopup>();
 }
 
 }  // namespace App
