@@ -1,0 +1,208 @@
+#include "engine/physics/colliders.h"
+#include "gameplay/items/item_drag_hintable_controller.h"
+#include "levelplay/boosters/collider_2d_fixed_point.h"
+#include "levelplay/boosters/compass_item.h"
+#include "services/config/firebase_manager.h"
+#include "tests/support/menu_test.h"
+
+namespace Testing {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+class BoostersTest : public MenuTest {
+protected:
+    /// Two things, each of which fits both boxes.
+    static constexpr auto Twins = R"(
+        {"template": "box", "name": "Left", "position": [-3, 4]},
+        {"template": "box", "name": "Right", "position": [3, 4]},
+        {"template": "item", "name": "Cup", "position": [-2, -2], "ItemDragHintableController": {},
+         "ItemDragIntoBoxController": {"_boxes": ["Left", "Right"]}},
+        {"template": "item", "name": "Mug", "position": [2, -2], "ItemDragHintableController": {},
+         "ItemDragIntoBoxController": {"_boxes": ["Left", "Right"]}})";
+
+    /// The name of the box in which the item's shadow can be seen.
+    static std::string ShadowBoxOf(std::string_view item) {
+        const Object* shadow = The<ItemDragHintableController>(item).HintObject();
+        return shadow && shadow->IsActive() ? shadow->Parent()->Name() : "none";
+    }
+};
+
+TEST_F(BoostersTest, AHintOnAThrownItemLastsUntilItIsPutAway) {
+    StartLevel(R"(
+        {"template": "box", "name": "Shelf", "position": [2, 4], "BoxController": {"_sortingOrderOfItemInBox": 7}},
+        {"template": "item", "name": "Cup", "ItemDragIntoBoxController": {"_box": "Shelf"}},
+        {"template": "thing", "position": [0, -4],
+         "BagThrowItemController": {"_itemsWithDropOffPos": [{"DropOffPosition": [-2, 0], "Items": ["Cup"]}]}})");
+    Press("Hint");
+    EXPECT_EQ(UserData::I().Hint(), Stock) << "nothing is out yet";
+
+    Unpack();
+    Press("Hint");
+    Press("Hint");
+    EXPECT_EQ(UserData::I().Hint(), Stock - 1);
+    EXPECT_EQ(ShaderOf("Cup"), Shader::Outline);
+    EXPECT_EQ(ShaderOf("Cup Hint"), Shader::Shadow);
+    EXPECT_TRUE(IsAt("Cup Hint", {2, 4}));
+    EXPECT_EQ(OrderOf("Cup Hint"), 7);
+
+    Put("Cup", {2, 4});
+    EXPECT_EQ(ShadowBoxOf("Cup"), "none");
+}
+
+TEST_F(BoostersTest, ABoxTakesOneShadowAndItsOtherItemsAreShownElsewhere) {
+    StartLevel(std::string(Twins) + R"(,
+        {"template": "item", "name": "Jug", "position": [0, 0], "ItemDragHintableController": {},
+         "ItemDragIntoBoxController": {"_box": "Left"}})");
+    Press("Hint");
+    EXPECT_EQ(ShadowBoxOf("Cup"), "Left");
+    EXPECT_EQ(ShadowBoxOf("Mug"), "Right");
+    EXPECT_EQ(ShadowBoxOf("Jug"), "none");
+    EXPECT_EQ(ShaderOf("Jug"), Shader::Plain);
+
+    Put("Jug", {-3, 4});
+    EXPECT_EQ(ShadowBoxOf("Cup"), "none") << "its place is taken";
+    Press("Hint");
+    EXPECT_EQ(UserData::I().Hint(), Stock - 1);
+}
+
+TEST_F(BoostersTest, NoHintIsSpentOnABoxThatIsClosedOrHidden) {
+    for (const std::string box : {R"("active": false)", R"("BoxController": {"_isOpen": false})"}) {
+        StartLevel(R"({"template": "box", "name": "Shelf", )" + box + R"(},
+            {"template": "item", "ItemDragHintableController": {}, "ItemDragIntoBoxController": {"_box": "Shelf"}})");
+        Press("Hint");
+        EXPECT_EQ(UserData::I().Hint(), Stock) << box;
+    }
+}
+
+TEST_F(BoostersTest, TheGuideCanShowAHintWhileTheBoosterIsHidden) {
+    StartLevel(Twins);
+    Named("Hint").SetActive(false);
+    The<ItemDragHintableController>("Cup").Show();
+    EXPECT_EQ(ShadowBoxOf("Cup"), "Left");
+    EXPECT_EQ(UserData::I().Hint(), Stock);
+}
+
+TEST_F(BoostersTest, TheCompassFollowsTheShadowAndPutsAwayForGood) {
+    StartLevel(Twins);
+    std::vector<std::string> announced;
+    The<CompassItem>("Compass").OnUsed.Add(Named("Camera"),
+                                           [&](auto& item) { announced.push_back(item.Self().Name()); });
+    The<ItemDragHintableController>("Mug").Show();
+    ASSERT_EQ(ShadowBoxOf("Cup"), "Right");
+
+    Press("Compass");
+    EXPECT_TRUE(IsAt("Cup", {3, 4}));
+    EXPECT_EQ(ShadowBoxOf("Cup"), "none");
+    EXPECT_EQ(ShaderOf("Cup"), Shader::Plain);
+    Put("Cup", {0, 0});
+    EXPECT_TRUE(IsAt("Cup", {3, 4}));
+
+    Press("Compass");
+    Press("Compass");
+    EXPECT_THAT(announced, testing::ElementsAre("Cup", "Mug"));
+    EXPECT_EQ(UserData::I().Compass(), Stock - 2);
+}
+
+TEST_F(BoostersTest, TheCompassLeavesAloneWhatCannotEnterYet) {
+    struct Case {
+        std::string box;
+        std::string item;
+    };
+    for (const auto& [box, item] : {
+             Case{"{}", R"("CanDropIntoBox": false)"},
+             Case{"{}", R"("_canDrag": false)"},
+             Case{R"({"_isOpen": false})", R"("_canDrag": true)"},
+             Case{R"({"_enableOrderDropIntoBox": true, "_stackOrderItemsInBox": ["Plate", "Cup"]})",
+                  R"("_canDrag": true)"},
+         }) {
+        SCOPED_TRACE(box + item);
+        StartLevel(R"({"template": "box", "name": "Tray", "position": [0, 4], "BoxController": )" + box +
+                   R"(},
+            {"template": "item", "name": "Cup", "ItemDragIntoBoxController": {"_box": "Tray", )" +
+                   item + R"(}},
+            {"template": "item", "name": "Plate", "position": [2, 0],
+             "ItemDragIntoBoxController": {"_box": "Tray", "CanDropIntoBox": false}})");
+        Press("Compass");
+        EXPECT_EQ(UserData::I().Compass(), Stock);
+        EXPECT_TRUE(IsAt("Cup", {0, 0}));
+        EXPECT_TRUE(The<Collider>("Cup").IsEnabled());
+
+        Item("Plate").CanDropIntoBox = true;
+        Box("Tray").SetIsOpen(true);
+        Item("Cup").SetCanDrag(false);
+        Press("Compass");
+        EXPECT_TRUE(Item("Plate").IsInsideBox()) << "it goes on to the next";
+    }
+}
+
+TEST_F(BoostersTest, TheCompassCarriesAThingThatDoesNotSnapAndLeavesItUsableAsABox) {
+    StartLevel(R"({"template": "box", "name": "Table", "position": [2, 4]},
+        {"template": "thing", "name": "Vase", "BoxController": {}, "ItemDragIntoBoxController": {"_box": "Table"}},
+        {"template": "item", "name": "Rose", "position": [-3, 0], "ItemDragIntoBoxController": {"_box": "Vase"}})");
+    Press("Compass");
+    EXPECT_TRUE(IsAt("Vase", {2, 4}));
+    Put("Rose", {2, 4});
+    EXPECT_TRUE(Item("Rose").IsInsideBox());
+}
+
+TEST_F(BoostersTest, APressDoesNothingWhenLockedOrOutOfPlayButIsStillReported) {
+    StartLevel(Twins);
+    Qelta::Logistic::FirebaseManager::I().Init({});
+    ASSERT_TRUE(RunUntil([] { return Qelta::Logistic::FirebaseManager::I().IsInitialized(); }));
+    UserData::I().SetLastTimePlayLevelID(2);
+
+    The<BaseItem>("FreezeTimer").Lock(true);
+    Press("FreezeTimer");
+    The<BaseItem>("FreezeTimer").Lock(false);
+    SetState(EGameState::FreeTimeBeforeWin);
+    Press("FreezeTimer");
+
+    EXPECT_EQ(UserData::I().FreezeTimer(), Stock);
+    EXPECT_THAT(JournalOf("firebase"),
+                Contains(AllOf(HasSubstr("item_use"), HasSubstr(R"("item_type":"freezetimer")"),
+                               HasSubstr(R"("level_id":2)")))
+                    .Times(2));
+}
+
+TEST_F(BoostersTest, TheBuyButtonShowsExactlyWhileNoneIsLeft) {
+    StartLevel(Twins);
+    const Object& buy = *Named("Compass").FindChild("Buy");
+    UserData::I().SetCompass(1);
+    EXPECT_FALSE(buy.IsActive());
+    Press("Compass");
+    EXPECT_TRUE(buy.IsActive());
+    The<BaseItem>("Compass").Use();
+    EXPECT_FALSE(Item("Mug").IsInsideBox());
+
+    Named("GameplayMenu").SetActive(false);
+    UserData::I().SetCompass(2);
+    Named("GameplayMenu").SetActive(true);
+    EXPECT_FALSE(buy.IsActive());
+}
+
+TEST_F(BoostersTest, FindsAPointInsideEveryKindOfCollider) {
+    struct Case {
+        std::string collider;
+        Vec2 expected;
+    };
+    for (const auto& [collider, expected] : {
+             Case{R"("CircleCollider": {"offset": [1, 0]})", {12, 0}},
+             Case{R"("PolygonCollider": {"paths": [[[0, 0], [3, 0], [0, 3]]], "offset": [1, 0]})", {14, 2}},
+             Case{R"("PolygonCollider": {"paths": [[[0, 0], [1, 1], [4, 4]]]})", {14, 4}},
+         }) {
+        const Object& object = Spawn(R"({"position": [10, 0], "scale": 2, )" + collider + "}");
+        EXPECT_LT(glm::distance(Collider2DFixedPoint::InsidePoint(object.Get<Collider>()), expected), 0.001f)
+            << collider;
+    }
+
+    const auto& horseshoe = Spawn(R"({"PolygonCollider": {"paths": [
+        [[0, 0], [5, 0], [5, 5], [4, 5], [4, 1], [1, 1], [1, 5], [0, 5]]]}})")
+                                .Get<Collider>();
+    EXPECT_TRUE(horseshoe.Contains(Collider2DFixedPoint::InsidePoint(horseshoe)));
+}
+
+}  // namespace
+}  // namespace Testing
