@@ -116,7 +116,7 @@ TEST_F(ClaimTest, ThePopupFliesCoinsToItsOwnCounterAndClosesByItself) {
     EXPECT_EQ(LabelOf(own), "10");
     EXPECT_TRUE(RunUntil([&] { return LabelOf(own) == "60"; }, 1));
 
-    ASSERT_TRUE(RunUntil(IsClosed, 2));
+    ASSERT_TRUE(RunUntil(&IsClosed, 2));
     EXPECT_TRUE(other.IsActive());
     EXPECT_EQ(LabelOf(other), "60");
 }
@@ -149,7 +149,7 @@ TEST_F(ClaimTest, ABundleIsPaidOnceHoweverAndWheneverItsPopupEnds) {
             RunSeconds(seconds);
             end(popup);
             RunFrames();
-            ASSERT_TRUE(RunUntil(IsClosed));
+            ASSERT_TRUE(RunUntil(&IsClosed));
             EXPECT_THAT((std::vector{Payout::ShownBalanceOf(Goods::Hint), Payout::ShownBalanceOf(Goods::Coin),
                                      Payout::ShownBalanceOf(Goods::Compass),
                                      Payout::ShownBalanceOf(Goods::FreezeTimer)}),
@@ -175,7 +175,7 @@ TEST_F(ClaimTest, BoostersLandOnTheirButtonInALevelAndOnTheirOwnTargetAfterwards
         RunSeconds(1);
         EXPECT_EQ(FlyingIcons(), 1);
         const Vec2 place = popup.FindInChildren<CompassItemView>()->Self().Position();
-        EXPECT_TRUE(RunUntil(IsClosed));
+        EXPECT_TRUE(RunUntil(&IsClosed));
         return place;
     };
     EXPECT_LT(glm::distance(landingPlace(), Vec2(button.Position())), 1);
