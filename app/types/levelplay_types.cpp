@@ -4,6 +4,7 @@
 #include "levelplay/boosters/hint_item.h"
 #include "levelplay/effects/vfx_manager.h"
 #include "levelplay/flow/emotion_manager.h"
+#include "levelplay/flow/game_manager.h"
 #include "levelplay/flow/game_rw_action_manager.h"
 #include "levelplay/menu/gameplay_menu.h"
 #include "levelplay/popups/win_popup.h"
@@ -19,6 +20,9 @@ void AddLevelplayTypes(Engine::TypeRegistry& types) {
     types.Add<FreezeTimerItem>();
     types.Add<VFXManager>();
     types.Add<WinPopup>();
+    types.Add<BaseGameManager>();
+    types.Add<BaseGameManager_StepActionRW>();
+    types.Add<GameManager>();
     types.Add<EmotionManager>();
     types.Add<GameRWAction>();
 }

@@ -8,6 +8,8 @@
 #include "shell/config/level_manager.h"
 #include "shell/player/time_manager.h"
 #include "shell/player/user_data.h"
+#include "shell/startup/initialize_scene.h"
+#include "shell/startup/inittialize_data_for_test.h"
 #include "shell/transitions/level_transition.h"
 #include "shell/transitions/scene_transition.h"
 
@@ -24,6 +26,8 @@ void AddShellTypes(Engine::TypeRegistry& types) {
     types.Add<OnlineRewardConfigData>();
     types.Add<TimeManager>();
     types.Add<UserData>();
+    types.Add<InitializeScene>();
+    types.Add<InittializeDataForTest>();
     types.Add<LevelTransition>();
     types.Add<SceneTransition>();
     types.Add<CoinView>();

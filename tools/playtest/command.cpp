@@ -15,7 +15,9 @@ CommandTable AllCommands() {
     CommandTable commands;
     AddAppCommands(commands);
     AddExpectCommand(commands);
+    AddLevelCommands(commands);
     AddLookCommands(commands);
+    AddMonkeyCommand(commands);
     AddSceneCommands(commands);
     AddStatusCommand(commands);
     AddTouchCommands(commands);

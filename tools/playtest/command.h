@@ -40,7 +40,9 @@ using CommandTable = std::vector<Command>;
 // One file of commands/ each.
 void AddAppCommands(CommandTable& commands);
 void AddExpectCommand(CommandTable& commands);
+void AddLevelCommands(CommandTable& commands);
 void AddLookCommands(CommandTable& commands);
+void AddMonkeyCommand(CommandTable& commands);
 void AddSceneCommands(CommandTable& commands);
 void AddStatusCommand(CommandTable& commands);
 void AddTouchCommands(CommandTable& commands);

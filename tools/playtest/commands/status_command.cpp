@@ -5,7 +5,9 @@
 #include "engine/world/world.h"
 #include "framework/save/save_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "shell/player/time_manager.h"
 #include "tools/playtest/command.h"
+#include "tools/playtest/game_state.h"
 #include "tools/playtest/session.h"
 
 namespace Playtest {
@@ -26,6 +28,9 @@ Json OpenViews() {
 void Status(const Call& call) {
     call.answer["scene"] = Service<Scenes>().ActiveName();
     call.answer["views"] = OpenViews();
+    call.answer["state"] = GameStateName();
+    const auto* clocks = Qelta::Game::TimeManager::Existing();
+    call.answer["countdown"] = clocks ? clocks->GetCurrentTime() : 0;
     call.answer["errors"] = Log::ErrorCount();
     call.answer["quit"] = call.session.IsQuitRequested();
 }

@@ -1,0 +1,74 @@
+#include "shell/player/user_data.h"
+#include "shell/transitions/scene_transition.h"
+#include "tests/support/level_flow_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Qelta::Game;
+
+using NavigationTest = LevelFlowTest;
+
+TEST_F(NavigationTest, EachWayOutLeadsToItsScene) {
+    struct Way {
+        std::function<void()> take;
+        const char* scene;
+        const char* state;
+    };
+    const Way ways[] = {
+        {[] { Flow().GotoNextLevel("", false); }, "levels/second", "Playing"},
+        {[] { Flow().ReplayLevel("", false); }, "levels/second", "Playing"},
+        {[] { Flow().GotoNextLevel(); }, "levels/first", "Playing"},
+        {[] { Flow().BackToLevelSelection("", false); }, "LevelSelection", "Idle"},
+        {[] { Flow().GotoLevel(SecondID, "", {}); }, "levels/second", "Playing"},
+    };
+    Begin();
+    for (const Way& way : ways) {
+        way.take();
+        Play("wait 0.9");
+        EXPECT_EQ(Status("state"), "Idle");
+        EXPECT_TRUE(IsOpen("LevelTransition_MRec"));
+        Play("wait 0.3");
+        EXPECT_EQ(Status("scene"), way.scene);
+        EXPECT_EQ(Status("state"), way.state);
+        EXPECT_EQ(Status("views"), Status("state") == "Idle" ? Json::array() : Json({"Menu/GameplayMenu"}));
+    }
+    Flow().GotoLevel(999);
+    EXPECT_EQ(Status("state"), "Playing");
+}
+
+TEST_F(NavigationTest, ARequestDuringATransitionHasNoEffect) {
+    options.settings.remoteConfig = {{"EnableShowMRecAndBanner", "false"}};
+    Begin();
+    std::string finished;
+    Flow().GotoLevel(FirstID, [&] { finished += "first "; });
+    Play("wait 0.5");
+    Flow().GotoNextLevel([&] { finished += "second "; });
+    Flow().GotoNextLevel("", false);
+    Flow().GotoLevel(SecondID, "", {});
+    Flow().ReplayLevel("", false);
+    Flow().BackToLevelSelection("", false);
+    SceneTransition::Show("LevelSelection", [&] { finished += "third "; });
+    EXPECT_EQ(Status("views"), Json({"Menu/GameplayMenu", "LevelTransition"}));
+
+    Play("wait 3");
+    EXPECT_EQ(finished, "first ");
+    EXPECT_EQ(Status("scene"), "levels/first");
+    EXPECT_EQ(UserData::I().LastTimePlayLevelID(), FirstID);
+    EXPECT_EQ(UserData::I().GetLevelData(SecondID), nullptr);
+}
+
+TEST_F(NavigationTest, ALevelThatHasBeenLeftIsNotWon) {
+    Begin();
+    Pack(0);
+    Pack(1);
+    Play("wait 2.5");
+    Flow().GotoNextLevel();
+    Play("wait 3");
+    EXPECT_EQ(Status("state"), "Playing");
+    EXPECT_EQ(UserData::I().GetCompletedLevelsCount(), 0);
+}
+
+}  // namespace
+}  // namespace Testing
