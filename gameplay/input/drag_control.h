@@ -17,6 +17,8 @@ class DragControl final : public Component {
 public:
     static void Describe(Type<DragControl>& type);
 
+    LayerMask Layers() const { return _layers; }
+
     /// The `T` of the front-most sprite under a screen point. One without a `T` hides those behind it.
     template <class T>
     static T* DoRaycast2D_GetItem(const Camera& camera, Vec2 screenPosition, LayerMask layers) {

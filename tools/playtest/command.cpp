@@ -19,6 +19,7 @@ CommandTable AllCommands() {
     AddLookCommands(commands);
     AddMonkeyCommand(commands);
     AddSceneCommands(commands);
+    AddSolveCommand(commands);
     AddStatusCommand(commands);
     AddTouchCommands(commands);
     AddViewCommands(commands);

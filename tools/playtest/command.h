@@ -44,6 +44,7 @@ void AddLevelCommands(CommandTable& commands);
 void AddLookCommands(CommandTable& commands);
 void AddMonkeyCommand(CommandTable& commands);
 void AddSceneCommands(CommandTable& commands);
+void AddSolveCommand(CommandTable& commands);
 void AddStatusCommand(CommandTable& commands);
 void AddTouchCommands(CommandTable& commands);
 void AddViewCommands(CommandTable& commands);

@@ -74,6 +74,24 @@ TEST_F(ContentTest, OverridesLieOverTheTemplateAndEachUseKeepsItsOwnReferences) 
     EXPECT_EQ(back.Self().ChildCount(), 2);
 }
 
+TEST_F(ContentTest, ParametersReachThroughTemplatesAndAreChecked) {
+    content.Write("bell.json", R"({"parameters": {"volume": 5}, "Bell": {"volume": "$volume"}})");
+    content.Write("tower.json", R"({"parameters": {"loud": null}, "children": [
+        {"template": "bell", "name": "Plain"}, {"template": "bell", "name": "Loud", "with": {"volume": "$loud"}}]})");
+    Spawn(R"({"template": "tower", "with": {"loud": 9}})");
+    EXPECT_EQ(Named("Plain").Get<Bell>().volume, 5);
+    EXPECT_EQ(Named("Loud").Get<Bell>().volume, 9);
+
+    for (const auto& [use, problem] :
+         {std::pair(R"({"template": "tower"})", R"(needs "loud")"),
+          std::pair(R"({"template": "bell", "with": {"loud": 1}})", "no such parameter"),
+          std::pair(R"({"with": {"loud": 1}})", "no such field")}) {
+        CapturedErrors errors;
+        Spawn(use);
+        EXPECT_THAT(errors.lines, testing::ElementsAre(testing::HasSubstr(problem)));
+    }
+}
+
 TEST_F(ContentTest, ACopyActsOnItselfAndNotOnTheOriginal) {
     const auto& original = Spawn(R"({"template": "porch"})").Get<Bell>();
     const Bell& copy = Instantiate(original);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/function_ref.h"
+#include "framework/prelude.h"
+
+namespace Playtest {
+
+/// Makes one move for its kind of thing, by touches alone. False if it sees none to make now.
+///
+/// A touch runs frames, in which things may be destroyed: return after the move, and look afresh next time.
+using Solver = bool (*)();
+using SolverTable = std::vector<Solver>;
+
+// One file of this folder each. `PlayUntilWon` asks them in turn, and starts over after each move.
+void AddViewSolvers(SolverTable& solvers);
+void AddBoxSolvers(SolverTable& solvers);
+
+/// Throws `Failure`, saying where the script stands, if the level is lost or nothing moves it on.
+void PlayUntilWon();
+
+/// The solver for a kind of step or tool: offers `Move` each active, enabled `T` until it takes one. Only the
+/// current steps are active.
+template <class T, bool (*Move)(T&)>
+bool ForEach() {
+    for (T* component : Engine::FindAllInWorld<T>()) {
+        if (component->IsActiveAndEnabled() && Move(*component)) return true;
+    }
+    return false;
+}
+
+}  // namespace Playtest
