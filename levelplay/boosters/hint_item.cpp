@@ -4,6 +4,7 @@
 
 #include "engine/draw/material.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/tween/tweens.h"
 #include "gameplay/boxes/bag_throw_item_controller.h"
 #include "gameplay/boxes/box_controller.h"
 #include "gameplay/input/sorting_order_manager.h"
@@ -18,6 +19,10 @@ namespace {
 
 /// Ends the name of a bag that is listened to already.
 constexpr auto WatchedMark = "HintItemRegisted";
+
+// A shadow breathes, to stand out among the faint outlines that a level has of its own.
+constexpr float ShadowLowAlpha = 0.5f;
+constexpr float ShadowFadeSeconds = 0.5f;
 
 }  // namespace
 
@@ -92,6 +97,9 @@ void HintItem::PlaceShadow(Hintable& item, Box& box) {
     auto& sprite = shadow.Get<SpriteRenderer>();
     sprite.SetSortingOrder(box.GetSortingOrderOfItemInBox(item.Self()));
     sprite.SetMaterial(shadowMaterial);
+    Tweens::Fade(sprite, ShadowLowAlpha, ShadowFadeSeconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::Endless, LoopType::BackAndForth);
     hintBoxes.emplace_back(box);
 
     box.OnItemDropIntoSelf.Add(*this, [this, &box, hinted = Ref(item),
