@@ -60,6 +60,14 @@ TEST_F(CatalogueTest, TheSaveNamesTheCurrentLevel) {
     EXPECT_EQ(UserData::I().LastTimePlayLevelID(), 20);
 }
 
+TEST_F(CatalogueTest, AMissingSceneAndASharedIDAreContentErrors) {
+    const Testing::CapturedErrors errors;
+    Spawn(R"({"LevelManager": {"_configs": [{"ID": 1, "SceneReference": "Empty"},
+                                            {"ID": 1, "SceneReference": "levels/nowhere"}]}})");
+    EXPECT_THAT(errors.lines,
+                ElementsAre(testing::HasSubstr("no such scene"), testing::HasSubstr("an ID of its own")));
+}
+
 TEST_F(CatalogueTest, HalloweenCountsTowardTheEndOnlyInItsSeason) {
     Levels();
     UserData& player = UserData::I();

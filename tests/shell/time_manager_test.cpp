@@ -1,5 +1,6 @@
 #include "shell/player/time_manager.h"
 
+#include "levelplay/flow/general_game_manager.h"
 #include "shell/player/user_data.h"
 #include "tests/support/world_test.h"
 #include "tools/playtest/frames.h"
@@ -56,6 +57,12 @@ TEST_F(TimeManagerTest, APauseSkipsTicksButThePlayClockGoesOn) {
     clocks.InitTimer(9);
     EXPECT_EQ(HeardIn(1), "9 8 ");
     EXPECT_EQ(clocks.GetPlayTime(), 1);
+}
+
+TEST_F(TimeManagerTest, ARemovedTimerStandsStill) {
+    clocks.InitTimer(2);
+    GeneralGameManager::I().RemoveTimerUsed = true;
+    EXPECT_EQ(HeardIn(5), "2 ");
 }
 
 TEST_F(TimeManagerTest, OnlyOneCountdownEverRuns) {
