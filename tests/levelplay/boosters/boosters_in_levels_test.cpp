@@ -1,0 +1,44 @@
+#include <nlohmann/json.hpp>
+
+#include "gameplay/boxes/bag_throw_item_controller.h"
+#include "gameplay/boxes/box_controller.h"
+#include "gameplay/items/item_drag_into_box_controller.h"
+#include "shell/player/user_data.h"
+#include "tests/support/game_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Qelta::Template::Organization;
+using Qelta::Game::UserData;
+
+class BoostersInLevelsTest : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BoostersInLevelsTest, OneCompassForEachItemWinsTheLevel) {
+    Launch();
+    Play("until state Playing");
+    UserData::I().SetTutorialStep(4);  // past the guided lesson
+    Play("level " + std::to_string(GetParam()));
+    Play("wait 3");
+    const auto itemCount =
+        static_cast<int>(FindAllInWorld<ItemDragIntoBoxController>(Inactive::Include).size());
+    UserData::I().SetHint(itemCount);
+    UserData::I().SetCompass(itemCount);
+    for (auto* box : FindAllInWorld<BoxController>()) box->SetIsOpen(true);
+
+    for (int left = itemCount; left > 0; --left) {
+        Play("tap BagThrowItemController");
+        Play("wait 1");
+        if (left % 2 == 0) Play("tap HintItem");
+        Play("tap CompassItem");
+        ASSERT_EQ(UserData::I().Compass(), left - 1);
+    }
+    EXPECT_LT(UserData::I().Hint(), itemCount);
+    Play("until state Win");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoostersInLevelsTest, testing::Values(1, 2));
+
+}  // namespace
+}  // namespace Testing
