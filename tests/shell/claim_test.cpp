@@ -158,6 +158,15 @@ TEST_F(ClaimTest, ABundleIsPaidOnceHoweverAndWheneverItsPopupEnds) {
     }
 }
 
+TEST_F(ClaimTest, ARowCreditsEachClaimEvenIfItsFlightNeverBegins) {
+    IClaimable& row = *Open({}).Self().FindInChildren<HintClaimController>(Inactive::Include);
+    for (const int hints : {8, 11}) {
+        (void)row.Claim(3, 0.5f);
+        EXPECT_EQ(OnDisk().Hint, hints);
+        EXPECT_EQ(Payout::ShownBalanceOf(Goods::Hint), hints);
+    }
+}
+
 TEST_F(ClaimTest, AReopenedPopupHasNoIconsLeftOver) {
     ClaimRewardPopup& popup = Open(ClaimRewardPopupParam(1, 20, 3, 9));
     RunSeconds(1);
