@@ -86,7 +86,7 @@ TEST_F(ContentTest, ParametersReachThroughTemplatesAndAreChecked) {
          {std::pair(R"({"template": "tower"})", R"(needs "loud")"),
           std::pair(R"({"template": "bell", "with": {"loud": 1}})", "no such parameter"),
           std::pair(R"({"with": {"loud": 1}})", "no such field")}) {
-        CapturedErrors errors;
+        Testing::CapturedErrors errors;
         Spawn(use);
         EXPECT_THAT(errors.lines, testing::ElementsAre(testing::HasSubstr(problem)));
     }

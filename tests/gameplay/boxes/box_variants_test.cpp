@@ -71,6 +71,15 @@ TEST_F(BoxVariantsTest, AnAnimatedBagScattersItsItemsAndFades) {
     EXPECT_EQ(Named("B").LocalScale(), Vec3(1));
 }
 
+TEST_F(BoxVariantsTest, AHoveringItemFloatsAndIsHeldAboveTheFinger) {
+    BuildBag(R"("_useHoverEffect": true, "_throwAllOnOneClick": true)");
+    TapOn("Bag");
+    RunSeconds(2.5);
+    EXPECT_TRUE(IsAt("B", {0, -4.5}));
+    Grab("B");
+    EXPECT_TRUE(IsAt("B", {0, -3.5}));
+}
+
 TEST_F(BoxVariantsTest, AnItemDroppedInMidFlightStaysInItsBox) {
     BuildBag(R"("_throwAllOnOneClick": true)");
     TapOn("Bag");

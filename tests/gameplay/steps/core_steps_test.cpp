@@ -11,6 +11,12 @@ using namespace Engine;
 using Qelta::Game::State;
 using Qelta::Game::StateMachine;
 
+/// Lets a test deliver a completion at any time.
+struct OpenStep final : State {
+    using State::Finish;
+    using State::ThisVisit;
+};
+
 class CoreStepsTest : public ItemTest {
 protected:
     static constexpr Vec2 Shelf{0, 5};
@@ -124,6 +130,21 @@ TEST_F(CoreStepsTest, AWaitThatOutlastsItsVisitMovesNothing) {
         RunSeconds(1.1);
         EXPECT_EQ(Current(), "Second") << step;
     }
+}
+
+TEST_F(CoreStepsTest, ALateCompletionMovesNothing) {
+    BuildScript(R"("State": {})");
+    auto& step = Named("First").Add<OpenStep>();
+    const auto ofFirstVisit = step.ThisVisit([&] { step.Finish(); });
+    Script().Next(true);
+    step.Finish();
+    EXPECT_EQ(Current(), "Second");
+
+    Script().Previous(true);
+    ofFirstVisit();
+    EXPECT_EQ(Current(), "First");
+    step.ThisVisit([&] { step.Finish(); })();
+    EXPECT_EQ(Current(), "Second");
 }
 
 TEST_F(CoreStepsTest, ParallelScriptsAreAllAwaited) {
