@@ -8,6 +8,11 @@
 #include "gameplay/boxes/box_sort_by_position.h"
 #include "gameplay/boxes/door_controller.h"
 #include "gameplay/boxes/filled_looks.h"
+#include "gameplay/fades/box_fade_other_when_drop_into_box.h"
+#include "gameplay/fades/item_fade_all_other.h"
+#include "gameplay/fades/item_fade_other.h"
+#include "gameplay/fades/item_fade_other_when_collide.h"
+#include "gameplay/fades/item_fade_self.h"
 #include "gameplay/input/camera_dragable.h"
 #include "gameplay/input/drag_control.h"
 #include "gameplay/input/finger_control.h"
@@ -20,12 +25,29 @@
 #include "gameplay/items/item_setters.h"
 #include "gameplay/items/item_show_hide_when_drag.h"
 #include "gameplay/items/item_throw_when_drop_outside_the_box.h"
+#include "gameplay/progress/item_drag_to_change_scale.h"
+#include "gameplay/progress/item_drag_to_move_something.h"
+#include "gameplay/progress/item_drag_to_split.h"
+#include "gameplay/progress/item_hold_to_completed.h"
+#include "gameplay/progress/working_tools.h"
+#include "gameplay/rotation/drag_to_rotate_control.h"
+#include "gameplay/rotation/item_drag_to_rotate.h"
+#include "gameplay/rotation/item_rotate_to_angle.h"
+#include "gameplay/rotation/item_rotate_to_mix.h"
 #include "gameplay/steps/state.h"
 #include "gameplay/steps/state_machine.h"
 #include "gameplay/steps/step_drag_something_into_box.h"
 #include "gameplay/steps/step_multiple_step.h"
 #include "gameplay/steps/step_status_completed.h"
 #include "gameplay/steps/step_wait_time.h"
+#include "gameplay/tools/base_collider_item.h"
+#include "gameplay/tools/can_active_effect.h"
+#include "gameplay/tools/collect_reactions.h"
+#include "gameplay/tools/drag_to_active_object_within_radius.h"
+#include "gameplay/tools/drag_to_collect_item.h"
+#include "gameplay/tools/drag_to_move_item.h"
+#include "gameplay/tools/drag_to_pick_then_drop_item.h"
+#include "gameplay/tools/drag_to_trigger.h"
 
 namespace App {
 
@@ -50,6 +72,40 @@ void AddGameplayTypes(Engine::TypeRegistry& types) {
     types.Add<ItemDragHintableController>();
     types.Add<ItemThrowWhenDropOutsideTheBox>();
     types.Add<BoxController>();
+    types.Add<BaseColliderItem>();
+    types.Add<CanActiveEffectSetter>();
+    types.Add<DragToCollectItem_DeformItem>();
+    types.Add<DragToCollectItem_DisableItem>();
+    types.Add<DragToCollectItem_RotateAnimation>();
+    types.Add<DragToActiveObjectWithinRadius>();
+    types.Add<DragToCollectItem>();
+    types.Add<DragToMoveItem>();
+    types.Add<DragToPickThenDropItem>();
+    types.Add<DragToPickThenDropItemIntoMultiBox>();
+    types.Add<DragToTrigger>();
+    types.Add<Box::BoxFadeOtherWhenDropIntoBox>();
+    types.Add<ItemFadeAllOtherWhenCollide>();
+    types.Add<ItemFadeAllOtherWhenCollideNDragContinuos>();
+    types.Add<ItemFadeAllOtherWhenDropIntoBox>();
+    types.Add<ItemFadeOther>();
+    types.Add<ItemFadeOtherWithMultiTaget>();
+    types.Add<ItemFadeOtherWhenCollide>();
+    types.Add<ItemFadeOtherWhenCollideWithMultiTaget>();
+    types.Add<ItemFadeSelf>();
+    types.Add<ItemDragToChangeScale>();
+    types.Add<ItemDragToChangeScaleDeform>();
+    types.Add<ItemDragToMoveSomething>();
+    types.Add<ItemDragToSplit>();
+    types.Add<ItemHoldToCompleted>();
+    types.Add<ItemHoldToCompleted_FadeSprite>();
+    types.Add<DragToChangeItemScaleTool>();
+    types.Add<DragToSplitItemTool>();
+    types.Add<DragToChangeItemScaleToolSetter>();
+    types.Add<DragToRotateControl>();
+    types.Add<ItemDragToRotate>();
+    types.Add<ItemRotateToAngle>();
+    types.Add<ItemRotateToMix>();
+    types.Add<ItemRotateToMixSetter>();
     types.Add<BoxHaveDoorController>();
     types.Add<DoorController>();
     types.Add<BoxOpenCloseTweenPosition>();

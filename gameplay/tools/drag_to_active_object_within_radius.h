@@ -14,6 +14,7 @@ public:
 
     void AddTarget(Object& target) { _targetObjects.emplace_back(target); }
     const std::vector<Ref<Object>>& TargetObjects() const { return _targetObjects; }
+    bool WasShown(const Ref<Object>& target) const;
 
     /// At each showing after which every target has been shown at some time.
     Event<> onComplete;

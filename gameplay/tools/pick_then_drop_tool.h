@@ -58,13 +58,15 @@ public:
     Event<Object*> OnPickItemAfterAnimation;
     Event<Object&> OnDropItemAfterAnimation;
 
+protected:
+    /// What takes `_itemSortingOrder`; may be null.
+    virtual Sorted* SortedOf(const Object& item) const;
+
 private:
     virtual size_t GroupCount() const = 0;
     virtual const Group& GroupAt(size_t group) const = 0;
     virtual std::span<const Ref<Object>> BoxesOf(size_t group) const = 0;
     virtual bool IsPickable(const Object& /*item*/) const { return true; }
-    /// What takes `_itemSortingOrder`; may be null.
-    virtual Sorted* SortedOf(const Object& item) const;
     virtual void RaiseDrop(Object& item, Object& box) = 0;
 
     void OnCreate() final;

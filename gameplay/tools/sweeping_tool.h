@@ -16,11 +16,12 @@ protected:
     template <class Tool>
     static void DescribeSweep(Type<Tool>& type, const char* itemsField, const char* radiusField) {
         type.template Base<DragTool>();
-        type.Field(itemsField, &SweepingTool::_items);
+        type.Field(itemsField, &SweepingTool::_items).Required();
         type.Field(radiusField, &SweepingTool::_checkRadius).Positive();
         type.Field("_moveDuration", &SweepingTool::_moveDuration);
         type.Rule(itemsField, "lists an item twice",
                   [](const Tool& tool) { return AreDistinct(tool.Items()); });
+        type.Operation("SetCanActiveEffect", &Tool::SetCanActiveEffect);
     }
 
     /// The item already counts as handled.

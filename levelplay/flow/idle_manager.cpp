@@ -4,6 +4,9 @@
 #include "gameplay/boxes/box_controller.h"
 #include "gameplay/items/item_drag_into_box_controller.h"
 #include "gameplay/items/item_status.h"
+#include "gameplay/progress/item_drag_to_change_scale.h"
+#include "gameplay/progress/item_drag_to_split.h"
+#include "gameplay/rotation/item_rotate_to_mix.h"
 #include "gameplay/steps/state_machine.h"
 
 namespace Qelta::Game {
@@ -20,9 +23,12 @@ void IdleManager::InitTimer(float duration) {
     _duration = duration;
     _watcher.emplace();
     Watch<BoxController>(&BoxController::OnAllItemsDropIntoSelf);
-    Watch<IItemStatus>(&IItemStatus::OnCompleted);
+    Watch<IItemStatus>(&IItemStatus::OnCompleted);  // the fades among them
     Watch<StateMachine>(&StateMachine::OnStateExited);
     Watch<ItemDragIntoBoxController>(&ItemDragIntoBoxController::OnDropInsideTheBox);
+    Watch<ItemRotateToMix>(&ItemRotateToMix::OnCompleted, Inactive::Skip);
+    Watch<ItemDragToChangeScale>(&ItemDragToChangeScale::OnCompleted, Inactive::Skip);
+    Watch<ItemDragToSplit>(&ItemDragToSplit::OnCompleted, Inactive::Skip);
 
     Input().OnFingerDown.Add(*_watcher, [this] { SetTouching(true); });
     Input().OnFingerUp.Add(*_watcher, [this] { SetTouching(false); });
