@@ -1,5 +1,7 @@
 #include "gameplay/fades/target_fader.h"
 
+#include <algorithm>
+
 #include "engine/draw/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/sound_so.h"
@@ -46,6 +48,10 @@ void TargetFader::Describe(Type<TargetFader>& type) {
 
 void TargetFader::OnCreate() {
     for (FadeTarget& target : _targets) target.Init();
+}
+
+bool TargetFader::HasWaitingTarget() const {
+    return !std::ranges::all_of(_targets, &FadeTarget::IsAnimRuned);
 }
 
 bool TargetFader::DoFadeTarget(const Object* object) {

@@ -45,6 +45,8 @@ public:
     static void Describe(Type<TargetFader>& type);
 
     const std::vector<FadeTarget>& Targets() const { return _targets; }
+    /// One that is neither fading nor done.
+    bool HasWaitingTarget() const;
     /// Starts or resumes the targets on one object, or all. Returns whether there was any.
     bool DoFadeTarget(const Object* object = nullptr);
     void StopFade();

@@ -22,6 +22,14 @@ void WorkingTool<Item>::Init(ItemList items) {
 }
 
 template <class Item>
+Item* WorkingTool<Item>::ItemAt(Vec2 point) const {
+    for (const Ref<Item>& item : _items) {
+        if (item && item->AreaCollider().Contains(point)) return item.Get();
+    }
+    return nullptr;
+}
+
+template <class Item>
 void WorkingTool<Item>::OnEnable() {
     GetItemDrag().OnBeginDrag.WhileEnabled(*this, [this] { _previousPosition = GetFocusPosition(); });
     GetItemDrag().OnDrop.WhileEnabled(*this, [this] {
@@ -35,10 +43,9 @@ void WorkingTool<Item>::WhileDragged() {
     const float travel = glm::distance(std::exchange(_previousPosition, point), point);
     if (IsCompleted()) return;
 
-    const auto worked = std::ranges::find_if(
-        _items, [&](const Ref<Item>& item) { return item && item->AreaCollider().Contains(point); });
-    if (worked == _items.end()) return;
-    (*worked)->AddDistance(travel);
+    Item* worked = ItemAt(point);
+    if (!worked) return;
+    worked->AddDistance(travel);
 
     if (std::ranges::all_of(_items, [](const Ref<Item>& item) { return !item || item->IsCompleted(); })) {
         _raiseCompletedAtDropEvent = true;

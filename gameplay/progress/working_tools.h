@@ -21,6 +21,8 @@ public:
     /// Starts over with other items.
     void Init(ItemList items);
     const ItemList& Items() const { return _items; }
+    /// The one that is worked on at a world point, or null.
+    Item* ItemAt(Vec2 point) const;
 
     /// At the first release after `OnCompleted`.
     Event<> OnCompletedAtDrop;

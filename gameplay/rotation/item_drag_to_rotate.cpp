@@ -45,7 +45,7 @@ void ItemDragToRotate::Dragging(const Finger& finger) {
     if (!_isDragging || step == 0) return;
 
     const Vec3 old = Self().EulerAngles();
-    const float angle = Limit(old.z + step);
+    const float angle = _limitAngle ? ClampAngle(old.z + step, _minAngle, _maxAngle) : old.z + step;
     Self().SetEulerAngles({old.x, old.y, angle});
     if (angle != old.z) OnDragging.Raise(angle - old.z);
 }

@@ -23,8 +23,6 @@ public:
     float RotateSpeed() const { return _rotateSpeed; }
     void SetRotateSpeed(float speed) { _rotateSpeed = speed; }
     bool IsDragging() const { return _isDragging; }
-    /// The nearest angle that its limits allow.
-    float Limit(float angle) const { return _limitAngle ? ClampAngle(angle, _minAngle, _maxAngle) : angle; }
 
     void BeginDrag(const Finger& finger) override;
     void Dragging(const Finger& finger) override;

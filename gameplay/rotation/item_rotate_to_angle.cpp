@@ -22,7 +22,7 @@ void ItemRotateToAngle::OnEnable() {
 }
 
 void ItemRotateToAngle::CheckAngle() {
-    if (IsCompleted() || std::abs(_targetAngle - Self().EulerAngles().z) > _threshold) return;
+    if (IsCompleted() || !IsNearTarget()) return;
     if (_sfx) _sfx->PlaySFX();
     MarkCompleted();
 }

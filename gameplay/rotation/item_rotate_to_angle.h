@@ -16,6 +16,7 @@ public:
 
     float TargetAngle() const { return _targetAngle; }
     float Threshold() const { return _threshold; }
+    bool IsNearTarget() const { return std::abs(_targetAngle - Self().EulerAngles().z) <= _threshold; }
 
 private:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include "engine/draw/camera.h"
 #include "gameplay/boxes/bag_throw_item_controller.h"
 #include "gameplay/boxes/box_controller.h"
+#include "gameplay/fades/item_fade_all_other.h"
 #include "gameplay/items/item_drag_into_box_controller.h"
 #include "gameplay/steps/step_drag_something_into_box.h"
 #include "tools/playtest/fingers.h"
@@ -66,6 +67,11 @@ bool Tidy(Step_DragSomethingIntoBox& step) {
            std::ranges::any_of(items, [](auto* item) { return OpenBoxFor(*item); });
 }
 
+bool DropToFade(ItemFadeAllOtherWhenDropIntoBox& fade) {
+    return fade.IsEnableFadeOther() && fade.HasWaitingTarget() &&
+           PutAway(fade.Sibling<ItemDragIntoBoxController>());
+}
+
 bool Unpack() {
     for (BagThrowItemController* bag : FindAllInWorld<BagThrowItemController>(Inactive::Include)) {
         if (bag->Items().empty()) continue;
@@ -83,6 +89,7 @@ bool Unpack() {
 
 void AddBoxSolvers(SolverTable& solvers) {
     solvers.push_back(ForEach<Step_DragSomethingIntoBox, Tidy>);
+    solvers.push_back(ForEach<ItemFadeAllOtherWhenDropIntoBox, DropToFade>);
     solvers.push_back(Unpack);
 }
 

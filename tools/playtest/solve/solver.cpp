@@ -24,6 +24,9 @@ SolverTable AllSolvers() {
     SolverTable solvers;
     AddViewSolvers(solvers);
     AddBoxSolvers(solvers);
+    AddToolSolvers(solvers);
+    AddFadeSolvers(solvers);
+    AddRotationSolvers(solvers);
     return solvers;
 }
 

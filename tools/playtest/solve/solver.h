@@ -16,6 +16,9 @@ using SolverTable = std::vector<Solver>;
 // One file of this folder each. `PlayUntilWon` asks them in turn, and starts over after each move.
 void AddViewSolvers(SolverTable& solvers);
 void AddBoxSolvers(SolverTable& solvers);
+void AddToolSolvers(SolverTable& solvers);
+void AddFadeSolvers(SolverTable& solvers);
+void AddRotationSolvers(SolverTable& solvers);
 
 /// Throws `Failure`, saying where the script stands, if the level is lost or nothing moves it on.
 void PlayUntilWon();

@@ -1,0 +1,30 @@
+#include "gameplay/progress/item_drag_to_change_scale.h"
+#include "levelplay/flow/idle_manager.h"
+#include "tests/support/item_test.h"
+
+namespace Testing {
+namespace {
+
+using Qelta::Game::IdleManager;
+
+using IdleProgressTest = ItemTest;
+
+TEST_F(IdleProgressTest, AWorkedItemIsProgressIfItWasThereAtTheStart) {
+    for (const char* component :
+         {R"("ItemDragToChangeScale": {"CanChangeScale": true})",
+          R"("ItemDragToSplit": {"CanSplitItem": true, "_splitItemRenderers": ["."]})"}) {
+        for (const bool isActive : {true, false}) {
+            Build(fmt::format(R"({{"template": "thing", "name": "Dough", "active": {}, {}}})", isActive,
+                              component));
+            IdleManager::I().InitTimer(0.1f);
+            IdleManager::I().StartTimer();
+            RunSeconds(0.2);
+            Named("Dough").SetActive(true);
+            The<WorkedItem>("Dough").AddDistance(100);
+            EXPECT_EQ(IdleManager::I().IsIdle(), !isActive) << component;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Testing
