@@ -6,6 +6,8 @@
 #include "engine/content/pack_folder.h"
 #include "engine/scene/scenes.h"
 #include "platform/desktop/disk_files.h"
+#include "services/publisher/update/core_popup_force_update.h"
+#include "services/publisher/vessa_main.h"
 
 namespace App {
 
@@ -55,8 +57,11 @@ Launch::Launch(const LaunchOptions& options, Platform::Desktop::Display& display
     Platform::Desktop::Install(options.settings, display);
 
     if (options.scene.empty()) return;
+    Vessa::VessaMain::BeforeFirstScene();
     Service<Scenes>().Load(options.scene);
     Service<Scenes>().Advance();
+    Vessa::VessaMain::AfterFirstScene();
+    Vessa::CorePopupForceUpdate::Watch();
 }
 
 void Launch::Quit() {

@@ -6,12 +6,23 @@
 #include "engine/draw/renderer.h"
 #include "engine/world/clock.h"
 #include "platform/desktop/window/gl_window.h"
+#include "services/publisher/actions/v_thread_pool.h"
 #include "tools/playtest/command.h"
 
 namespace Playtest {
 
 using namespace Engine;
 using Platform::Desktop::GlWindow;
+
+namespace {
+
+/// Frames pass far faster than threads work, so each job is waited for, and a run goes the same way each
+/// time. A host is given long enough for a prompt answer; after that the frames go on without it.
+double LockstepSeconds(const Platform::Hosts& hosts) {
+    return hosts.collectorUrl.empty() && hosts.gatewayUrl.empty() ? 60 : 0.25;
+}
+
+}  // namespace
 
 Session::Session(App::LaunchOptions options, Drawing drawing)
     : _options(std::move(options)), _drawing(drawing) {
@@ -43,6 +54,7 @@ void Session::Relaunch(double secondsAway) {
 
 void Session::Launch() {
     _launch.emplace(_options, _display, [this](World& world) {
+        Vessa::VThreadPool::Instance().SetLockstep(LockstepSeconds(_options.settings.hosts));
         auto& renderer = world.Install<Renderer>([this] { return MakeContext(); });
         if (_drawing == Drawing::OnDemand) return;
         if (!renderer.CanDraw()) throw std::runtime_error("--draw needs OpenGL ES 3");

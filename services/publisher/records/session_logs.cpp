@@ -1,0 +1,39 @@
+#include "services/publisher/records/session_logs.h"
+
+#include "engine/content/type.h"
+#include "services/publisher/core/v_data_pool.h"
+#include "services/publisher/facts/v_player_info_repo.h"
+#include "services/publisher/records/check_services.h"
+
+namespace Vessa {
+
+using namespace Engine;
+
+void VSessionLog::Describe(Type<VSessionLog>& type) {
+    type.Base<BasicLog>();
+    type.Field("gameMode$", &VSessionLog::gameMode);
+    type.Field("sessionId", &VSessionLog::sessionId);
+    type.Field("sessionTime", &VSessionLog::sessionTime);
+    type.Field("currentLevel", &VSessionLog::currentLevel);
+    type.Field("modeTotalTime", &VSessionLog::modeTotalTime);
+}
+
+VSessionLog::VSessionLog(std::string mode, Orbkit::TimeSpan played, int levelNumber)
+    : BaseVessaLog(TypeOf<VSessionLog>()),
+      gameMode(std::move(mode)),
+      sessionId(VPlayerInfoRepo::SessionId()),
+      sessionTime(static_cast<int>(played.TotalSeconds())),
+      currentLevel(levelNumber),
+      modeTotalTime(
+          VDataPool::Instance().Add<int64_t>(PlayTimeCheckService::TotalKeyPrefix + gameMode, sessionTime)) {}
+
+void VRetentionLog::Describe(Type<VRetentionLog>& type) {
+    type.Base<BasicLog>();
+    type.Field("day", &VRetentionLog::day);
+    type.Field("localDate", &VRetentionLog::localDate);
+}
+
+VRetentionLog::VRetentionLog(int daysSinceFirstLogin, std::string firstLoginDate)
+    : BaseVessaLog(TypeOf<VRetentionLog>()), day(daysSinceFirstLogin), localDate(std::move(firstLoginDate)) {}
+
+}  // namespace Vessa
