@@ -80,10 +80,7 @@ TEST_F(DragToolsTest, AnItemDroppedBeforeItReachedTheTongsGoesStraightToItsPlace
     Grab("Tool");
     TipTo({-3, 0.9});
     TipTo({3, 0.9});
-    const Vec2 dropped = PlaceOf("A");
-    RunFrames();
-    EXPECT_LT(PlaceOf("A").x, dropped.x);
-    EXPECT_GT(dropped.x, 2);
+    EXPECT_NEAR(PlaceOf("A").y, 0.1, 0.1);
 
     RunSeconds(0.3);
     EXPECT_TRUE(IsAt("A", {-3, 0}));
@@ -197,11 +194,7 @@ TEST_F(DragToolsTest, ReportsContentThatCouldNeverBeFinished) {
     };
     for (const auto& [components, problem] : cases) {
         const CapturedErrors errors;
-        try {
-            BuildTable(components);
-        } catch (const std::exception& error) {
-            Log::Error("{}", error.what());
-        }
+        BuildTable(components);
         EXPECT_THAT(errors.lines, testing::Contains(testing::HasSubstr(problem)));
     }
 }
