@@ -1,4 +1,6 @@
+#include "framework/ui/ui_manager.h"
 #include "shell/player/user_data.h"
+#include "shell/transitions/level_transition.h"
 #include "shell/transitions/scene_transition.h"
 #include "tests/support/level_flow_test.h"
 
@@ -50,6 +52,7 @@ TEST_F(NavigationTest, ARequestDuringATransitionHasNoEffect) {
     Flow().ReplayLevel("", false);
     Flow().BackToLevelSelection("", false);
     SceneTransition::Show("LevelSelection", [&] { finished += "third "; });
+    Orbkit::UIManager::I().Open<LevelTransition>("LevelTransition")->Init("LevelSelection", 1);
     EXPECT_EQ(Status("views"), Json({"Menu/GameplayMenu", "LevelTransition"}));
 
     Play("wait 3");
