@@ -15,7 +15,7 @@ struct TimeSpan {
 
     /// To the nearest tick, and no longer than the calendar.
     static TimeSpan FromSeconds(double seconds);
-    static TimeSpan FromDays(double days) { return FromSeconds(days * (TicksPerDay / TicksPerSecond)); }
+    static TimeSpan FromDays(double days) { return FromSeconds(days * 24 * 60 * 60); }
 
     double TotalMilliseconds() const { return static_cast<double>(ticks) / TicksPerMillisecond; }
     double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
