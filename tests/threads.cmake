@@ -3,7 +3,7 @@
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     engine/content/*.cpp engine/core/*.cpp engine/scene/*.cpp engine/task/*.cpp engine/world/*.cpp
     services/publisher/*.cpp tests/services/publisher/*.cpp)
-list(FILTER sources EXCLUDE REGEX "/services/publisher/(update|geo)/|/(action_list|pack_folder)\\.cpp$")
+list(FILTER sources EXCLUDE REGEX "/services/publisher/(consent|geo|update)/|/(action_list|pack_folder)\\.cpp$")
 
 add_executable(thread_tests ${sources}
     framework/util/string_extension.cpp framework/util/time/date_time.cpp

@@ -152,10 +152,11 @@ void GeneralGameManager::LoseLevel() {
     UIManager::I().Open(UIName::LOSE_POPUP());
 
     UserData& user = UserData::I();
-    user.IncreaseTotalPlayedTime(TimeManager::I().GetPlayTime());
+    const float playTime = TimeManager::I().GetPlayTime();
+    user.IncreaseTotalPlayedTime(playTime);
     if (const LevelData* record = user.GetLevelData(CurrentLevelID())) {
         user.IncreaseCountPlayFail(*record);
-        LevelAnalytics::ReportLoss(record->CountPlayFail);
+        LevelAnalytics::ReportLoss(playTime);
     }
 }
 

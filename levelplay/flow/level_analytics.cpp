@@ -4,6 +4,8 @@
 #include "services/analytics/apps_flyer_integration.h"
 #include "services/analytics/firebase_common_event.h"
 #include "services/config/firebase_manager.h"
+#include "services/publisher/records/v_funnel_log.h"
+#include "services/publisher/records/v_level_log.h"
 #include "shell/config/level_manager.h"
 #include "shell/player/user_data.h"
 
@@ -11,6 +13,7 @@ namespace Qelta::Game::LevelAnalytics {
 
 using namespace Logistic;
 using namespace Logistic::FirebaseCommonEvent;
+using Vessa::LevelStatus;
 
 namespace {
 
@@ -23,6 +26,17 @@ bool PassCheckpoint(const std::string& name) {
 
 void LogOnce(const std::string& checkpoint) {
     if (PassCheckpoint(checkpoint)) FirebaseManager::I().LogEvent(checkpoint);
+}
+
+/// A level that was entered without being unlocked has no record, and counts as never played.
+LevelData CurrentRecord() {
+    const Asset<LevelDataConfig>& level = LevelManager::I().CurrentConfig();
+    const LevelData* record = level ? UserData::I().GetLevelData(level->ID) : nullptr;
+    return record ? *record : LevelData();
+}
+
+void SendLevelRecord(int order, LevelStatus status, float playTime) {
+    Vessa::VLevelLog(order, "easy", status, TimeSpan::FromSeconds(playTime)).Send();
 }
 
 }  // namespace
@@ -42,12 +56,25 @@ void ReportWin(float playTime) {
     AppsFlyerIntegration::I().SendEvent(games);
 
     LogOnce(EventName_CheckpointCompleteLevel(order));
-    PassCheckpoint(EventName_CheckpointCompleteLevelNext(order));
+    ReportProgress(EventName_CheckpointCompleteLevelNext(order), order * 2 + 5);
+    SendLevelRecord(order, CurrentRecord().CountPlayPass == 1 ? LevelStatus::Pass : LevelStatus::ReplayPass,
+                    playTime);
 }
 
-void ReportLoss(int failCount) {
+void ReportLoss(float playTime) {
+    const LevelData record = CurrentRecord();
     const int order = LevelManager::I().GetCurrentLevelOrder();
-    FirebaseManager::I().LogEvent(LEVEL_FAIL, {{"level", order}, {"failcount", failCount}});
+    FirebaseManager::I().LogEvent(LEVEL_FAIL, {{"level", order}, {"failcount", record.CountPlayFail}});
+    SendLevelRecord(order, record.CountPlayPass == 0 ? LevelStatus::Fail : LevelStatus::ReplayFail, playTime);
+}
+
+void ReportSpecialItem() {
+    const int order = LevelManager::I().GetCurrentLevelOrder();
+    ReportProgress(EventName_CheckpointCollectSpecialItem(order), order + 4);
+}
+
+void ReportProgress(const std::string& checkpoint, int priority) {
+    if (PassCheckpoint(checkpoint)) Vessa::VFunnelLog("new_player_progress", checkpoint, priority).Send();
 }
 
 }  // namespace Qelta::Game::LevelAnalytics

@@ -9,7 +9,10 @@ using Engine::Json;
 LoopbackServer::Reply FakeCollector::Accept(const Request& request) {
     if (request.target == SinglePath) return {.body = "Request processed successfully.\n"};
     if (request.target != BatchPath) return {.status = 404};
-    return {.body = Json{{"successCount", Json::parse(request.body).size()}, {"failCount", 0}, {"errors", nullptr}}.dump()};
+    return {
+        .body =
+            Json{{"successCount", Json::parse(request.body).size()}, {"failCount", 0}, {"errors", nullptr}}
+                .dump()};
 }
 
 std::vector<Json> FakeCollector::RecordsIn(const Request& request, std::string_view event) {
@@ -18,7 +21,8 @@ std::vector<Json> FakeCollector::RecordsIn(const Request& request, std::string_v
     std::vector<Json> records;
     for (const std::string& text : wrappers) {
         const Json wrapper = Json::parse(text);
-        if (wrapper.at("event").get<std::string>() == event) records.push_back(Json::parse(wrapper.at("data").get<std::string>()));
+        if (wrapper.at("event").get<std::string>() == event)
+            records.push_back(Json::parse(wrapper.at("data").get<std::string>()));
     }
     return records;
 }

@@ -26,6 +26,7 @@ public:
 };
 
 /// Of each record the named members, as one line: "5 1 easy".
-std::vector<std::string> Columns(const std::vector<Engine::Json>& records, const std::vector<std::string>& members);
+std::vector<std::string> Columns(const std::vector<Engine::Json>& records,
+                                 const std::vector<std::string>& members);
 
 }  // namespace Testing

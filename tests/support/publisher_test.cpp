@@ -36,10 +36,22 @@ private:
 
 PublisherTest::PublisherTest() {
     setenv("TZ", "UTC", 1);
-    facts = {.appId = "com.Qelta.Snug", .productName = "Snug", .appVersion = "1.2.0", .uniqueId = "unique-id",
-             .androidId = "android-id", .name = "My Phone", .model = "Model X", .type = "Handheld", .os = "OS 14",
-             .cpu = "Some CPU", .gpu = "Some GPU", .graphicsApi = "OpenGLES3", .language = "German",
-             .screenWidth = 1080, .screenHeight = 2400, .screenDpi = 420.5f};
+    facts = {.appId = "com.Qelta.Snug",
+             .productName = "Snug",
+             .appVersion = "1.2.0",
+             .uniqueId = "unique-id",
+             .androidId = "android-id",
+             .name = "My Phone",
+             .model = "Model X",
+             .type = "Handheld",
+             .os = "OS 14",
+             .cpu = "Some CPU",
+             .gpu = "Some GPU",
+             .graphicsApi = "OpenGLES3",
+             .language = "German",
+             .screenWidth = 1080,
+             .screenHeight = 2400,
+             .screenDpi = 420.5f};
     settings.hosts = {.collectorUrl = collector.Url(), .gatewayUrl = gateway.Url() + "/"};
     AnswerConfig("{}");
 }
@@ -58,8 +70,8 @@ void PublisherTest::Launch(double secondsAway) {
 
 void PublisherTest::LaunchAndInit(double secondsAway) {
     Launch(secondsAway);
-    ASSERT_TRUE(RunUntil([] { return VessaMain::InitComplete(); }));
     Elapse(0);
+    ASSERT_TRUE(VessaMain::InitComplete());
 }
 
 void PublisherTest::Quit() {
@@ -85,7 +97,7 @@ bool PublisherTest::RunUntil(FunctionRef<bool()> condition) {
 }
 
 void PublisherTest::Elapse(double seconds) {
-    constexpr int FramesForAllQueuedActions = 12;
+    constexpr int FramesForAllQueuedActions = 20;
     Time().Skip(seconds);
     Vessa::VThreadPool::Instance().SetLockstep(20);
     RunFrames(FramesForAllQueuedActions);

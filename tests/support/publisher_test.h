@@ -16,8 +16,8 @@
 
 namespace Testing {
 
-/// A test of the publisher's SDK, with real threads, files and HTTP, and both hosts on this machine. Its world
-/// has nothing else, so that little has to be built for the thread sanitizer.
+/// A test of the publisher's SDK, with real threads, files and HTTP, and both hosts on this machine. Its
+/// world has nothing else, so that little has to be built for the thread sanitizer.
 class PublisherTest : public testing::Test {
 protected:
     static constexpr const char* PoolFile = "data/Sdk/Data.txt";

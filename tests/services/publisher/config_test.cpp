@@ -59,8 +59,13 @@ TEST_F(PublisherConfig, AFailedFetchKeepsTheLastAnswerAndStartUpGoesOn) {
     AnswerConfig(Answer);
     LaunchAndInit();
     const Reply failures[] = {
-        {.status = 500, .body = "{}"}, {}, {.body = "<html>"}, {.body = "null"}, {.body = "[]"},
-        {.body = R"({"configs": 3})"}, {.body = std::string(100'000, '[')},
+        {.status = 500, .body = "{}"},
+        {},
+        {.body = "<html>"},
+        {.body = "null"},
+        {.body = "[]"},
+        {.body = R"({"configs": 3})"},
+        {.body = std::string(100'000, '[')},
     };
     Tracked owner;
     for (const Reply& failure : failures) {
@@ -76,7 +81,8 @@ TEST_F(PublisherConfig, AFailedFetchKeepsTheLastAnswerAndStartUpGoesOn) {
 }
 
 TEST_F(PublisherConfig, OneValueOfTheWrongTypeResetsItsWholeModel) {
-    AnswerConfig(R"({"configs": {"v_ump_consent": 0, "v_reset_cmp": [], "vCoreAnalyticActionLogEnable": true}})");
+    AnswerConfig(
+        R"({"configs": {"v_ump_consent": 0, "v_reset_cmp": [], "vCoreAnalyticActionLogEnable": true}})");
     LaunchAndInit();
     const CapturedErrors errors;
     EXPECT_EQ(VessaConfig::Instance<VessaUMPConfig>().v_ump_consent, 1);
@@ -101,7 +107,8 @@ TEST_F(PublisherConfig, HostsThatNeverAnswerHoldUpNeitherFramesNorTheQuit) {
 
     const auto start = std::chrono::steady_clock::now();
     Quit();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));  // the timeouts are 60 and 100
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::seconds(10));  // the timeouts are 60 and 100
     EXPECT_THAT(StoredPool()["Request_Queue"].get<std::string>(), testing::HasSubstr("v_sdk_funnel_data"));
 }
 

@@ -79,8 +79,12 @@ TEST_F(PublisherCore, AFailedHookEndsTheStartUpWhichCanBeTriedAgain) {
 
 TEST_F(PublisherCore, ThePoolReadsWhatItCanOfAnyFile) {
     const std::pair<const char*, int> cases[] = {
-        {R"({"n": "5", "gone": null})", 5}, {R"({"n": "\"five\""})", -1},
-        {R"({"n": "{\"$type\": \"Anything\"}"})", -1}, {R"({"n": "5)", -1}, {"[1]", -1}, {"", -1},
+        {R"({"n": "5", "gone": null})", 5},
+        {R"({"n": "\"five\""})", -1},
+        {R"({"n": "{\"$type\": \"Anything\"}"})", -1},
+        {R"({"n": "5)", -1},
+        {"[1]", -1},
+        {"", -1},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
@@ -166,7 +170,9 @@ TEST_F(PublisherCore, TimedActionsFollowTheWorldsClock) {
 TEST_F(PublisherCore, ARequestIsDoneOnlyIfItSucceeds) {
     Launch();
     const LoopbackServer server([](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
-        return {.status = request.target == "/missing" ? 404 : 200, .body = "text", .isHeld = request.target == "/slow"};
+        return {.status = request.target == "/missing" ? 404 : 200,
+                .body = "text",
+                .isHeld = request.target == "/slow"};
     });
     HttpRequest request;
     request.URL = server.Url() + "/there";
@@ -229,8 +235,10 @@ TEST_F(PublisherCore, PlayerFactsOutliveTheLaunch) {
 
 TEST_F(PublisherCore, TheDeviceIdIsTheFirstUsableOne) {
     const char* hashed = "89ff9e26d105d3907d5ac9b2ad0998f270265655";
-    const std::array<const char*, 3> cases[] = {
-        {"abcd", "advert", "abcd"}, {"UNKNOWN", "advert", "advert"}, {"abc", "unknown", hashed}, {"", "", hashed}};
+    const std::array<const char*, 3> cases[] = {{"abcd", "advert", "abcd"},
+                                                {"UNKNOWN", "advert", "advert"},
+                                                {"abc", "unknown", hashed},
+                                                {"", "", hashed}};
     for (const auto& [androidId, advertisingId, expected] : cases) {
         facts.androidId = androidId;
         facts.advertisingId = advertisingId;

@@ -31,7 +31,8 @@ TEST_F(PublisherRecords, ABatchIsAnArrayOfTextsThatWrapTheRecords) {
     wrapper.erase("data");
     EXPECT_EQ(wrapper, nlohmann::json::parse(R"({"clientSendTime": 1772445600000, "event": "v_sdk_level_data",
         "packageName": "com.qelta.snug", "platform": "android"})"));
-    EXPECT_THAT(record["uuid"].get<std::string>(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_THAT(record["uuid"].get<std::string>(),
+                testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
     record.erase("uuid");
     EXPECT_EQ(record, nlohmann::json::parse(R"({
         "appVersion$": "1.2.0", "abTestingValue$": "bg:True", "abTestingVariable$": "spring",
@@ -81,9 +82,10 @@ TEST_F(PublisherRecords, AFunnelStepOutOfOrderIsReportedAndStillSent) {
     EXPECT_THAT(logOf(3), HasSubstr("Funnel intro not created in order in this device instance"));
     EXPECT_THAT(logOf(1), HasSubstr("This device already joined the funnel intro of the priority 1"));
     Elapse(15);
-    EXPECT_THAT(Columns(collector.Records("v_sdk_funnel_data"), {"funnelName$", "priority$", "funnelDay$", "action", "currentLevel"}),
-                ElementsAre("intro 0 2026-03-02 step 9", "intro 1 2026-03-02 step 9", "intro 3 2026-03-02 step 9",
-                            "intro 1 2026-03-02 step 9"));
+    EXPECT_THAT(Columns(collector.Records("v_sdk_funnel_data"),
+                        {"funnelName$", "priority$", "funnelDay$", "action", "currentLevel"}),
+                ElementsAre("intro 0 2026-03-02 step 9", "intro 1 2026-03-02 step 9",
+                            "intro 3 2026-03-02 step 9", "intro 1 2026-03-02 step 9"));
 }
 
 TEST_F(PublisherRecords, AdsAreCountedAndBannersAreSummedUntilTheStop) {
@@ -102,7 +104,8 @@ TEST_F(PublisherRecords, AdsAreCountedAndBannersAreSummedUntilTheStop) {
     world->SetPaused(false);
     ASSERT_TRUE(RunUntil([&] { return collector.Records("v_sdk_ads_data").size() == 5; }));
     Quit();
-    EXPECT_THAT(Columns(collector.Records("v_sdk_ads_data"), {"type$", "adWhere$", "adNetwork", "adRev", "adLtv", "typeCount", "adCount"}),
+    EXPECT_THAT(Columns(collector.Records("v_sdk_ads_data"),
+                        {"type$", "adWhere$", "adNetwork", "adRev", "adLtv", "typeCount", "adCount"}),
                 ElementsAre("1 win net 0.0 null 1 1", "2 hint null 0.0 1.5 1 2", "3 open net 0.25 null 1 2",
                             "0 home net 0.75 2.5 1 2", "0 level net 1.0 null 2 2"));
     EXPECT_EQ(StoredPool()["Analytic_SDK_Data_Ad_Ltv"], "2.5");
@@ -122,8 +125,9 @@ TEST_F(PublisherRecords, EachStopPostsASessionAndEachNewDayARetentionRecord) {
 
     const auto sessions = [&] { return collector.Records("v_sdk_session_data"); };
     ASSERT_TRUE(RunUntil([&] { return sessions().size() == 3; }));
-    EXPECT_THAT(Columns(sessions(), {"gameMode$", "sessionId", "sessionTime", "modeTotalTime"}),
-                UnorderedElementsAre("USER_TOTAL_TIME 1 40 40", "USER_TOTAL_TIME 1 2 42", "USER_TOTAL_TIME 2 7 49"));
+    EXPECT_THAT(
+        Columns(sessions(), {"gameMode$", "sessionId", "sessionTime", "modeTotalTime"}),
+        UnorderedElementsAre("USER_TOTAL_TIME 1 40 40", "USER_TOTAL_TIME 1 2 42", "USER_TOTAL_TIME 2 7 49"));
     EXPECT_THAT(Columns(collector.Records("v_sdk_retention_data"), {"day", "localDate"}),
                 ElementsAre("0 2026-03-02", "1 2026-03-02"));
 }
@@ -143,8 +147,9 @@ TEST_F(PublisherRecords, TheConfigurationSwitchesActionRecordsAndDirectPosts) {
         return Columns({records.begin() + before, records.end()}, {"aFrom$", "aTo$", "aTime"});
     };
     EXPECT_THAT(actionsWith(""), UnorderedElementsAre("Shop GameStop 0", "GameContinue GameStop 15"));
-    EXPECT_THAT(actionsWith(R"("vCoreAnalyticActionLogEnable": true, "vCoreAnalyticShouldNotSendLogToServer": true)"),
-                ElementsAre("GameStop GameContinue 0", "GameStart Shop 4"));  // the stored one comes back last
+    EXPECT_THAT(
+        actionsWith(R"("vCoreAnalyticActionLogEnable": true, "vCoreAnalyticShouldNotSendLogToServer": true)"),
+        ElementsAre("GameStop GameContinue 0", "GameStart Shop 4"));  // the stored one comes back last
 }
 
 TEST_F(PublisherRecords, PropertiesAndResourcesAreNeverNegative) {
@@ -152,9 +157,11 @@ TEST_F(PublisherRecords, PropertiesAndResourcesAreNeverNegative) {
     DwhLogCache().PropertyLog("pet", "capy", -2, 3);
     DwhSimplifyLog().ResourceLog(FlowType::Sink, "booster", "coin", "hint", -50, 3);
     Elapse(15);
-    EXPECT_THAT(Columns(collector.Records("v_sdk_property_data"), {"pName$", "pValue$", "priority", "currentLevel"}),
-                ElementsAre("pet capy 0 3"));
-    EXPECT_THAT(Columns(collector.Records("v_sdk_resource_data"), {"flowType$", "itemType$", "currency$", "itemId", "amount"}),
+    EXPECT_THAT(
+        Columns(collector.Records("v_sdk_property_data"), {"pName$", "pValue$", "priority", "currentLevel"}),
+        ElementsAre("pet capy 0 3"));
+    EXPECT_THAT(Columns(collector.Records("v_sdk_resource_data"),
+                        {"flowType$", "itemType$", "currency$", "itemId", "amount"}),
                 ElementsAre("1 booster coin hint 0"));
 }
 

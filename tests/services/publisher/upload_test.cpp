@@ -58,8 +58,12 @@ TEST_F(PublisherUpload, RecordsGoEveryFifteenSecondsAndOnlyOnce) {
 TEST_F(PublisherUpload, OnlyABatchResponseTakesRecordsOffTheQueue) {
     Queue("a");
     const Reply failures[] = {
-        {.status = 503, .body = R"({"successCount": 1})"}, {}, {.body = "<html>Sign in</html>"}, {.body = "null"},
-        {.body = R"({"message": "busy"})"}, {.body = R"({"successCount": "many"})"},
+        {.status = 503, .body = R"({"successCount": 1})"},
+        {},
+        {.body = "<html>Sign in</html>"},
+        {.body = "null"},
+        {.body = R"({"message": "busy"})"},
+        {.body = R"({"successCount": "many"})"},
     };
     for (const Reply& failure : failures) {
         AnswerBatches(failure);
@@ -69,17 +73,21 @@ TEST_F(PublisherUpload, OnlyABatchResponseTakesRecordsOffTheQueue) {
     EXPECT_EQ(Offered().size(), std::size(failures));
 
     const CapturedErrors errors;
-    AnswerBatches({.body = "{\"failCount\": 1, \"errors\": [{\"exception\": \"too\n old\", \"data\": \"a\"}]}"});
+    AnswerBatches(
+        {.body = "{\"failCount\": 1, \"errors\": [{\"exception\": \"too\n old\", \"data\": \"a\"}]}"});
     Elapse(15);
     EXPECT_EQ(WaitingCount(), 0u);
-    EXPECT_THAT(errors.lines, ElementsAre(testing::HasSubstr("a has been sent failed with the response of: too old")));
+    EXPECT_THAT(errors.lines,
+                ElementsAre(testing::HasSubstr("a has been sent failed with the response of: too old")));
 }
 
 TEST_F(PublisherUpload, ADirectPostThatIsRefusedIsLoggedAndLost) {
     const CapturedErrors errors;
     collector.SetHandler([](const auto&) { return Reply{.body = "No."}; });
     Quit();
-    EXPECT_THAT(errors.lines, ElementsAre(testing::HasSubstr("v_sdk_session_data has been sent failed with the response of: No.")));
+    EXPECT_THAT(
+        errors.lines,
+        ElementsAre(testing::HasSubstr("v_sdk_session_data has been sent failed with the response of: No.")));
     EXPECT_EQ(StoredPool()["Request_Queue"], "[]");
 }
 
