@@ -18,6 +18,8 @@ constexpr int StartCoins = 10;
 
 class WinPopupTest : public Testing::LevelFlowTest {
 protected:
+    WinPopupTest() { options.settings.ads = Platform::Desktop::AdSupply::NoFill; }
+
     /// Wins the first level with three stars.
     WinPopup& WinLevel() {
         Begin();
@@ -103,7 +105,6 @@ TEST_F(WinPopupTest, AQuitBeforeAChoicePaysTheReward) {
 }
 
 TEST_F(WinPopupTest, WithoutAnAdTheNoticeOpensAndContinueRemains) {
-    options.settings.ads = Platform::Desktop::AdSupply::NoFill;
     WinLevel();
     Play("tap WinPopup._watchAdButton");
     Play("until view Popup/NoticePopup 1");
