@@ -6,6 +6,7 @@ const Engine::TypeRegistry& AllTypes() {
     static const Engine::TypeRegistry All = [] {
         Engine::TypeRegistry types;
         AddEngineTypes(types);
+        AddPlatformTypes(types);
         AddFrameworkTypes(types);
         AddGameplayTypes(types);
         AddServicesTypes(types);

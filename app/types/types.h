@@ -9,6 +9,7 @@ const Engine::TypeRegistry& AllTypes();
 
 // One file a folder of the game.
 void AddEngineTypes(Engine::TypeRegistry& types);
+void AddPlatformTypes(Engine::TypeRegistry& types);
 void AddFrameworkTypes(Engine::TypeRegistry& types);
 void AddGameplayTypes(Engine::TypeRegistry& types);
 void AddServicesTypes(Engine::TypeRegistry& types);

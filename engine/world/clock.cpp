@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/world/time_hold.h"
 #include "engine/world/world.h"
 
 namespace Engine {
@@ -25,7 +26,7 @@ int Clock::UtcOffset(int64_t unixSeconds) {
 }
 
 void Clock::BeginFrame(double realSeconds) {
-    const double gameSeconds = std::min(realSeconds, LongestFrame) * _scale;
+    const double gameSeconds = TimeHold::IsAny() ? 0 : std::min(realSeconds, LongestFrame) * _scale;
     ++_frame;
     _now += gameSeconds;
     _delta = static_cast<float>(gameSeconds);

@@ -6,7 +6,12 @@
 
 #include "engine/task/waits.h"
 #include "engine/world/world.h"
+#include "platform/desktop/ads/desktop_admob.h"
+#include "platform/desktop/ads/desktop_max.h"
 #include "platform/desktop/curl_http.h"
+#include "platform/desktop/desktop_consent.h"
+#include "platform/desktop/journal_notifications.h"
+#include "platform/desktop/journal_store_review.h"
 #include "platform/desktop/desktop_firebase.h"
 #include "platform/desktop/desktop_network.h"
 #include "platform/desktop/device_facts.h"
@@ -100,6 +105,13 @@ void Install(const Settings& settings, Display& display) {
     world.Install<Analytics, JournalAnalytics>();
     world.Install<RemoteConfig, DesktopRemoteConfig>(settings);
     world.Install<Attribution, JournalAttribution>();
+    world.Install<HouseAds>(settings);
+    world.Install<MaxClient, DesktopMax>();
+    world.Install<AmazonClient, DesktopAmazon>();
+    world.Install<AdMobClient, DesktopAdMob>();
+    world.Install<Consent, DesktopConsent>(settings);
+    world.Install<Notifications, JournalNotifications>();
+    world.Install<StoreReview, JournalStoreReview>();
 }
 
 }  // namespace Platform::Desktop

@@ -14,8 +14,9 @@ void BaseAdService::RunOnClosed() {
     if (const AdClosed onClosed = std::exchange(OnClosed, {})) onClosed();
 }
 
-Job BaseAdService::LoadAdAfter(float seconds) {
-    return InvokeDelay(Invoker::I(), seconds, WhileAlive(*this, [this] { LoadAd(); }));
+void BaseAdService::LoadAdAfter(float seconds) {
+    Invoker::StopInvoke(_crDelayLoadAd);
+    _crDelayLoadAd = InvokeDelay(Invoker::I(), seconds, WhileAlive(*this, [this] { LoadAd(); }));
 }
 
 }  // namespace Qelta::Logistic

@@ -42,8 +42,8 @@ protected:
 
     /// Runs the stored callback, and never a second time.
     void RunOnClosed();
-    /// After seconds of game time.
-    Job LoadAdAfter(float seconds);
+    /// After seconds of game time, in place of any reload that is pending.
+    void LoadAdAfter(float seconds);
 
     const std::string _adUnitId;
     std::string _adWhere;
@@ -51,6 +51,7 @@ protected:
     AdClosed OnClosed;
     AdOptions Options;
     bool _isShow = false;
+    Job _crDelayLoadAd;
 };
 
 }  // namespace Qelta::Logistic

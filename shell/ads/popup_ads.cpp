@@ -12,17 +12,35 @@ namespace Qelta::Game {
 using Logistic::AdType;
 using Logistic::MAXIntegration;
 
+namespace {
+
+/// Hides the rectangle when the last of the views that asked for it has closed: one of them often opens
+/// before another closes.
+class RectangleUsers final : public Tracked {
+public:
+    RectangleUsers() { UIManager::OnClosedView.Add(*this, &RectangleUsers::Leave); }
+
+    void Join(BaseUIView& view) { _views.emplace_back(view); }
+
+private:
+    void Leave(BaseUIView& view) {
+        if (std::erase(_views, Ref(view)) == 0) return;
+        std::erase(_views, Ref<BaseUIView>());
+        if (_views.empty()) MAXIntegration::I().HideAd(AdType::MediumRectangle);
+    }
+
+    std::vector<Ref<BaseUIView>> _views;
+};
+
+}  // namespace
+
 void ShowMediumRectangleWhileOpen(BaseUIView& view, std::string placement) {
     if (!GameConfig::I().GetBooleanValue(GameConfigKey::ENABLE_SHOW_MREC_AND_BANNER)) return;
-    view.Run([placement = std::move(placement)]() -> Task<> {
-        const ScopeGuard hide([] { MAXIntegration::I().HideAd(AdType::MediumRectangle); });
-        MAXIntegration::I().ShowMediumRectangleAd(placement);
-        co_await Until([] { return false; });  // a routine ends with its view
-    });
+    Service<RectangleUsers>().Join(view);
+    MAXIntegration::I().ShowMediumRectangleAd(std::move(placement));
 }
 
-bool WatchRewardedAd(const Tracked& owner, std::string placement, bool isMRec,
-                     std::function<void()> onWatched) {
+bool WatchRewardedAd(const Tracked& owner, std::string placement, bool isMRec, std::function<void()> onWatched) {
     if (!IsRewardedAdReady()) {
         ShowAdNotReadyNotice(isMRec);
         return false;
@@ -37,12 +55,11 @@ bool IsRewardedAdReady() {
 
 void ShowAdNotReadyNotice(bool isMRec) {
     if (auto* notice = UIManager::I().Open<NoticePopup>(Define::UIName::NOTICE_POPUP(isMRec)))
-        notice->Init({.NoticeText = std::string(Texts().Get("STRING_AD_IS_NOT_READY"))});
+        notice->Init({.NoticeText = Localise("STRING_AD_IS_NOT_READY")});
 }
 
 void ShowRewardedAd(const Tracked& owner, std::string placement, std::function<void()> onWatched) {
-    MAXIntegration::I().ShowAd(std::move(placement), AdType::Reward, {},
-                               WhileAlive(owner, std::move(onWatched)));
+    MAXIntegration::I().ShowAd(std::move(placement), AdType::Reward, {}, WhileAlive(owner, std::move(onWatched)));
 }
 
 }  // namespace Qelta::Game

@@ -13,6 +13,7 @@ namespace {
 
 CommandTable AllCommands() {
     CommandTable commands;
+    AddAdCommands(commands);
     AddAppCommands(commands);
     AddExpectCommand(commands);
     AddLevelCommands(commands);

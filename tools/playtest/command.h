@@ -38,6 +38,7 @@ struct Command {
 using CommandTable = std::vector<Command>;
 
 // One file of commands/ each.
+void AddAdCommands(CommandTable& commands);
 void AddAppCommands(CommandTable& commands);
 void AddExpectCommand(CommandTable& commands);
 void AddLevelCommands(CommandTable& commands);

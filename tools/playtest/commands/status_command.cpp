@@ -6,6 +6,7 @@
 #include "framework/save/save_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "shell/player/time_manager.h"
+#include "tools/playtest/ads.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/session.h"
@@ -31,6 +32,7 @@ void Status(const Call& call) {
     call.answer["state"] = GameStateName();
     const auto* clocks = Qelta::Game::TimeManager::Existing();
     call.answer["countdown"] = clocks ? clocks->GetCurrentTime() : 0;
+    call.answer["ad"] = IsAdShowing();
     call.answer["errors"] = Log::ErrorCount();
     call.answer["quit"] = call.session.IsQuitRequested();
 }

@@ -1,0 +1,102 @@
+#include "platform/desktop/ads/house_ads.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/desktop/journal.h"
+#include "platform/desktop/screen_cover.h"
+
+namespace Platform::Desktop {
+
+using namespace Engine;
+
+namespace {
+
+// Real time.
+constexpr double SecondsToFetch = 0.4;
+constexpr double SecondsPerTip = 30;
+
+const char* TemplateNameOf(HouseView::Shape shape) {
+    switch (shape) {
+        case HouseView::Shape::Banner: return "banner_ad";
+        case HouseView::Shape::CollapsibleBanner: return "collapsible_ad";
+        case HouseView::Shape::Rectangle: break;
+    }
+    return "rectangle_ad";
+}
+
+}  // namespace
+
+void AdLabel::Note(std::string_view call) const {
+    Note(call, Json::object());
+}
+
+void AdLabel::Note(std::string_view call, const Json& details) const {
+    Json line = {{"format", format}};
+    line.update(details);
+    Service<Journal>().Record(service, call, line);
+}
+
+Task<bool> HouseAds::Fetch() const {
+    co_await DelayRealtime(SecondsToFetch);
+    co_return _settings.online && _settings.ads != AdSupply::NoFill;
+}
+
+const HouseTip& HouseAds::NextTip() {
+    if (!_tips) _tips = Service<Assets>().Get<HouseTips>("config/house_tips");
+    return _tips->tips[_tipsShown++ % _tips->tips.size()];
+}
+
+Ref<HouseAd> HouseAds::OpenFullScreen(AdLabel label, int secondsToWatch) {
+    if (_settings.ads == AdSupply::DisplayError || Input().HasOverlay()) {
+        label.Note("display-error");
+        return nullptr;
+    }
+    label.Note("show");
+    auto& ad = ShowOverGame("full_screen_ad").Get<HouseAd>();
+    ad.SetTip(NextTip());
+    ad.KeepOpenFor(secondsToWatch);
+    ad.OnClicked.Add(ad, [label] { label.Note("click"); });
+    return _fullScreenAd = ad;
+}
+
+HouseView::HouseView(AdLabel label, Shape shape) : _house(Service<HouseAds>()), _label(label), _shape(shape) {
+    _house._onViewsChanged.Add(*this, &HouseView::Refresh);
+}
+
+HouseView::~HouseView() {
+    if (World::Current().IsQuitting()) return;
+    SetShown(false);
+    if (_ad) Dismiss(_ad->Self());
+}
+
+void HouseView::SetShown(bool isShown) {
+    if (std::exchange(_isShown, isShown) == isShown) return;
+    _label.Note(isShown ? "show" : "hide");
+    if (!_ad) {
+        _ad = ShowOverGame(TemplateNameOf(_shape)).Get<HouseAd>();
+        _ad->OnClicked.Add(*this, [this] {
+            _label.Note("click");
+            OnClicked.Raise();
+        });
+    }
+
+    _rotation.Cancel();
+    if (isShown) _rotation.Run(Rotate());
+    if (_shape == Shape::Rectangle) _house._rectanglesShown += isShown ? 1 : -1;
+    _house._onViewsChanged.Raise();
+}
+
+void HouseView::Refresh() {
+    if (_ad) _ad->Self().SetActive(_isShown && (_shape == Shape::Rectangle || _house._rectanglesShown == 0));
+}
+
+Task<> HouseView::Rotate() {
+    while (true) {
+        _ad->SetTip(_house.NextTip());
+        co_await NextFrame();
+        OnImpression.Raise();
+        co_await DelayRealtime(SecondsPerTip);
+    }
+}
+
+}  // namespace Platform::Desktop
