@@ -7,6 +7,7 @@
 #include "levelplay/flow/level_analytics.h"
 #include "levelplay/menu/gameplay_menu.h"
 #include "levelplay/popups/win_popup.h"
+#include "services/ads/max_integration.h"
 #include "services/config/game_config.h"
 #include "shell/config/define.h"
 #include "shell/config/level_manager.h"
@@ -26,6 +27,10 @@ int CurrentLevelID() {
     const Asset<LevelDataConfig> level = LevelManager::I().CurrentConfig();
     if (!level) throw std::logic_error("no level is the current one");
     return level->ID;
+}
+
+bool IsAdDue(bool hasAd) {
+    return hasAd && UserData::I().GetCompletedLevelsCount() > GameConfig::I().GetIntValue(GameConfigKey::INTERSTIAL_AD_WIN_THRESHOLD);
 }
 
 void PauseClocks(bool isPaused) {
@@ -167,32 +172,40 @@ void GeneralGameManager::LeaveLevel() {
     CurGameState.SetValue(EGameState::Idle);
 }
 
-void GeneralGameManager::BackToLevelSelection(const std::string& /*whereToLog*/, bool /*hasAd*/) {
+void GeneralGameManager::AfterInterstitial(const std::string& whereToLog, bool isDue, std::function<void()> goOn) {
+    if (isDue) {
+        Logistic::MAXIntegration::I().ShowAd(whereToLog, Logistic::AdType::Interstitial, {}, WhileAlive(*this, std::move(goOn)));
+    } else {
+        goOn();
+    }
+}
+
+void GeneralGameManager::BackToLevelSelection(const std::string& whereToLog, bool hasAd) {
     if (BaseTransition::Running()) return;
     LeaveLevel();
     CloseMenu();
-    LevelTransition::Show(SceneName::LEVEL_SELECTION_SCENE, LevelTransition::Homeward);
+    AfterInterstitial(whereToLog, IsAdDue(hasAd), [] { LevelTransition::Show(SceneName::LEVEL_SELECTION_SCENE, LevelTransition::Homeward); });
 }
 
-void GeneralGameManager::ReplayLevel(const std::string& /*whereToLog*/, bool /*hasAd*/) {
+void GeneralGameManager::ReplayLevel(const std::string& whereToLog, bool hasAd) {
     const Asset<LevelDataConfig> level = LevelManager::I().CurrentConfig();
     if (BaseTransition::Running() || !level) return;
     LeaveLevel();
     CloseMenu();
-    LevelTransition::Show(level->SceneReference, LevelTransition::Onward);
+    AfterInterstitial(whereToLog, IsAdDue(hasAd), [level] { LevelTransition::Show(level->SceneReference, LevelTransition::Onward); });
 }
 
-void GeneralGameManager::GotoNextLevel(const std::string& /*whereToLog*/, bool /*hasAd*/) {
+void GeneralGameManager::GotoNextLevel(const std::string& whereToLog, bool hasAd) {
     if (BaseTransition::Running() || !LevelManager::I().GetNextConfig()) return;
     LeaveLevel();
-    GotoLevel(NextLevel);
+    AfterInterstitial(whereToLog, IsAdDue(hasAd), [this] { GotoLevel(NextLevel); });
 }
 
-void GeneralGameManager::GotoLevel(int levelID, const std::string& /*whereToLog*/,
+void GeneralGameManager::GotoLevel(int levelID, const std::string& whereToLog,
                                    std::function<void()> onCloseAds) {
     if (BaseTransition::Running() || !LevelManager::I().GetNextConfig()) return;
     LeaveLevel();
-    GotoLevel(levelID, std::move(onCloseAds));
+    AfterInterstitial(whereToLog, true, [=, this] { GotoLevel(levelID, onCloseAds); });
 }
 
 void GeneralGameManager::GotoLevel(int levelID, std::function<void()> onFinish) {

@@ -56,6 +56,8 @@ private:
     void WinLevel();
     void LoseLevel();
     void LeaveLevel();
+    /// `goOn` runs at once if no ad is due, or none can be shown.
+    void AfterInterstitial(const std::string& whereToLog, bool isDue, std::function<void()> goOn);
 
     int _addTimeCount = 0;  // in the current level
 };

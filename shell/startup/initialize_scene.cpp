@@ -11,8 +11,10 @@
 #include "levelplay/effects/vfx_manager.h"
 #include "levelplay/flow/general_game_manager.h"
 #include "platform/device.h"
+#include "services/ads/ads_manager.h"
 #include "services/config/firebase_manager.h"
 #include "services/config/game_config.h"
+#include "services/notify/notification_manager.h"
 #include "shell/config/define.h"
 #include "shell/config/level_manager.h"
 #include "shell/player/user_data.h"
@@ -24,11 +26,12 @@ namespace {
 constexpr int FramesPerSecond = 60;
 
 void StartManagers() {
-    StartUp::LoadSave({&UserData::I(), &VibrationManager::I(), &SoundManager::I()});
+    StartUp::LoadSave({&UserData::I(), &VibrationManager::I(), &SoundManager::I(), &NotificationManager::I()});
     GameConfig::I().Init();
     Logistic::FirebaseManager::I().Init(GameConfig::I().DefaultValues());
     LevelManager::I().Init();
     SoundManager::I().PlayMusic("Bgm-Home");
+    AdsManager::I().Init();
     GeneralGameManager::I().Init();
     VFXManager::I().Init();
     StartUp::RegisterBoosters();

@@ -1,6 +1,13 @@
 #include "shell/transitions/base_transition.h"
 
+#include <algorithm>
+
 #include "engine/scene/scenes.h"
+#include "services/ads/admob_integration.h"
+#include "services/ads/max_integration.h"
+#include "services/config/game_config.h"
+#include "shell/ads/popup_ads.h"
+#include "shell/config/define.h"
 
 namespace Qelta::Game {
 namespace {
@@ -9,6 +16,19 @@ namespace {
 struct Turn {
     Ref<BaseTransition> holder;
 };
+
+bool IsMenuScene(std::string_view sceneName) {
+    using namespace Define::SceneName;
+    constexpr std::array Menus = {INITIALIZE_SCENE, MAIN_MENU_SCENE, LEVEL_SELECTION_SCENE, FREE_MODE_SELECTION_SCENE};
+    return std::ranges::count(Menus, sceneName) > 0;
+}
+
+/// A collapsible banner would unfold over the things that the player has to touch.
+void ShowPlayBanner() {
+    Logistic::AdMobIntegration::I().HideAd(Logistic::AdType::CollapsibleBanner);
+    if (GameConfig::I().GetBooleanValue(GameConfigKey::ENABLE_SHOW_MREC_AND_BANNER))
+        Logistic::MAXIntegration::I().ShowNormalBannerAd("in_game_home");
+}
 
 }  // namespace
 
@@ -21,11 +41,17 @@ BaseTransition* BaseTransition::Running() {
     return Service<Turn>().holder.Get();
 }
 
+void BaseTransition::OnOpen(const ViewParam& param) {
+    BaseUIView::OnOpen(param);
+    ShowMediumRectangleWhileOpen(*this, "popup_watch_ads_unlock_level");
+}
+
 bool BaseTransition::Begin(std::string sceneName, std::function<void()> onFinish) {
     if (Running()) {
         if (!IsInitialized()) CloseSelf();  // opened in vain, it would cover the screen for good
         return false;
     }
+    if (!IsMenuScene(sceneName)) ShowPlayBanner();
     RunTask(ChangeScene(std::move(sceneName), std::move(onFinish)));
     return true;
 }

@@ -17,6 +17,8 @@ public:
     static BaseTransition* Running();
     bool IsInitialized() const { return Running() == this; }
 
+    void OnOpen(const ViewParam& param) override;
+
 protected:
     /// `onFinish` runs in the new scene, just before the view closes. False, with nothing started, while
     /// a transition runs.

@@ -4,6 +4,7 @@
 #include "shell/config/define.h"
 #include "shell/config/level_manager.h"
 #include "shell/transitions/base_transition.h"
+#include "tools/playtest/ads.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/frames.h"
 #include "tools/playtest/game_state.h"
@@ -27,7 +28,7 @@ bool IsStartingUp() {
 }
 
 void AwaitArrival() {
-    if (!RunUntil([] { return !IsStartingUp() && !BaseTransition::Running(); }))
+    if (!RunUntil([] { return !UncoverGame() && !IsStartingUp() && !BaseTransition::Running(); }))
         throw Failure("the scene doesn't change");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "framework/ui/ui_manager.h"
+#include "tools/playtest/ads.h"
 #include "tools/playtest/fingers.h"
 #include "tools/playtest/frames.h"
 #include "tools/playtest/solve/solver.h"
@@ -31,6 +32,7 @@ bool ClosePopup() {
 }  // namespace
 
 void AddViewSolvers(SolverTable& solvers) {
+    solvers.push_back(UncoverGame);
     solvers.push_back(ClosePopup);
 }
 
