@@ -6,10 +6,10 @@
 #include "services/ads/max/max_config.h"
 #include "services/ads/max_integration.h"
 #include "services/analytics/apps_flyer_integration.h"
-#include "services/publisher/geo/geo_manager.h"
-#include "services/publisher/update/vessa_popup_force_update.h"
 #include "services/notify/notification_manager.h"
 #include "services/notify/rate_app_manager.h"
+#include "services/publisher/geo/geo_manager.h"
+#include "services/publisher/update/vessa_popup_force_update.h"
 
 namespace App {
 

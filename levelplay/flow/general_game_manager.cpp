@@ -30,7 +30,8 @@ int CurrentLevelID() {
 }
 
 bool IsAdDue(bool hasAd) {
-    return hasAd && UserData::I().GetCompletedLevelsCount() > GameConfig::I().GetIntValue(GameConfigKey::INTERSTIAL_AD_WIN_THRESHOLD);
+    return hasAd && UserData::I().GetCompletedLevelsCount() >
+                        GameConfig::I().GetIntValue(GameConfigKey::INTERSTIAL_AD_WIN_THRESHOLD);
 }
 
 void PauseClocks(bool isPaused) {
@@ -172,9 +173,11 @@ void GeneralGameManager::LeaveLevel() {
     CurGameState.SetValue(EGameState::Idle);
 }
 
-void GeneralGameManager::AfterInterstitial(const std::string& whereToLog, bool isDue, std::function<void()> goOn) {
+void GeneralGameManager::AfterInterstitial(const std::string& whereToLog, bool isDue,
+                                           std::function<void()> goOn) {
     if (isDue) {
-        Logistic::MAXIntegration::I().ShowAd(whereToLog, Logistic::AdType::Interstitial, {}, WhileAlive(*this, std::move(goOn)));
+        Logistic::MAXIntegration::I().ShowAd(whereToLog, Logistic::AdType::Interstitial, {},
+                                             WhileAlive(*this, std::move(goOn)));
     } else {
         goOn();
     }
@@ -184,7 +187,9 @@ void GeneralGameManager::BackToLevelSelection(const std::string& whereToLog, boo
     if (BaseTransition::Running()) return;
     LeaveLevel();
     CloseMenu();
-    AfterInterstitial(whereToLog, IsAdDue(hasAd), [] { LevelTransition::Show(SceneName::LEVEL_SELECTION_SCENE, LevelTransition::Homeward); });
+    AfterInterstitial(whereToLog, IsAdDue(hasAd), [] {
+        LevelTransition::Show(SceneName::LEVEL_SELECTION_SCENE, LevelTransition::Homeward);
+    });
 }
 
 void GeneralGameManager::ReplayLevel(const std::string& whereToLog, bool hasAd) {
@@ -192,7 +197,8 @@ void GeneralGameManager::ReplayLevel(const std::string& whereToLog, bool hasAd) 
     if (BaseTransition::Running() || !level) return;
     LeaveLevel();
     CloseMenu();
-    AfterInterstitial(whereToLog, IsAdDue(hasAd), [level] { LevelTransition::Show(level->SceneReference, LevelTransition::Onward); });
+    AfterInterstitial(whereToLog, IsAdDue(hasAd),
+                      [level] { LevelTransition::Show(level->SceneReference, LevelTransition::Onward); });
 }
 
 void GeneralGameManager::GotoNextLevel(const std::string& whereToLog, bool hasAd) {

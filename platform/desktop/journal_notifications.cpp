@@ -29,7 +29,8 @@ void JournalNotifications::RequestPermission(const std::string& permission) {
 }
 
 void JournalNotifications::RegisterChannel(const NotificationChannel& channel) {
-    Note("register-channel", {{"id", channel.id}, {"name", channel.name}, {"description", channel.description}});
+    Note("register-channel",
+         {{"id", channel.id}, {"name", channel.name}, {"description", channel.description}});
 }
 
 void JournalNotifications::Schedule(const Notification& notification) {

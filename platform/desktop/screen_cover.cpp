@@ -24,7 +24,8 @@ void ScreenCover::OnTouch(Vec2 position) {
 }
 
 Object& ShowOverGame(const std::string& templateName) {
-    Object& object = Instantiate(Service<Assets>().Get<ObjectTemplate>("templates/desktop/" + templateName)->Root());
+    Object& object =
+        Instantiate(Service<Assets>().Get<ObjectTemplate>("templates/desktop/" + templateName)->Root());
     object.KeepAcrossScenes();
     return object;
 }

@@ -19,13 +19,12 @@ constexpr float DollarsPerMicro = 0.000001f;
 
 void ReportMaxRevenue(const MaxImpression* impression) {
     if (!impression || impression->revenue < 0) return;
-    Service<Analytics>().LogEvent(FirebaseCommonEvent::AD_IMPRESSION, {
-                                                                          {"ad_platform", "Applovin"},
-                                                                          {"ad_source", impression->networkName},
-                                                                          {"ad_unit_name", impression->adUnitId},
-                                                                          {"ad_format", impression->format},
-                                                                          {"currency", Currency},
-                                                                          {"value", impression->revenue}});
+    Service<Analytics>().LogEvent(FirebaseCommonEvent::AD_IMPRESSION, {{"ad_platform", "Applovin"},
+                                                                       {"ad_source", impression->networkName},
+                                                                       {"ad_unit_name", impression->adUnitId},
+                                                                       {"ad_format", impression->format},
+                                                                       {"currency", Currency},
+                                                                       {"value", impression->revenue}});
     Service<Attribution>().LogAdRevenue(
         {impression->networkName, MediationNetwork::AppLovinMax, Currency, impression->revenue},
         {{"ad_unit_name", impression->adUnitId}, {"ad_format", impression->format}});

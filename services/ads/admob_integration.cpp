@@ -32,7 +32,8 @@ Task<> AdMobIntegration::Start(Asset<AdMobConfig> config) {
     constexpr bool OrTheBanners = true;
     LoadHidden(AddService<AppOpenAdService>(AdType::AppOpenAd, config->GetAppOpenID()));
     LoadHidden(AddService<BannerAdService>(AdType::Banner, config->GetBannerID()));
-    AddService<CollapsibleBannerAdService>(AdType::CollapsibleBanner, config->GetCollapsibleBannerID(OrTheBanners));
+    AddService<CollapsibleBannerAdService>(AdType::CollapsibleBanner,
+                                           config->GetCollapsibleBannerID(OrTheBanners));
     LoadHidden(AddService<MRecAdService>(AdType::MediumRectangle, config->GetMRectID(OrTheBanners)));
     _nativeAdService = AddService<NativeAdService>(AdType::Native, config->GetNativeID());
     _isInitialized = true;

@@ -43,7 +43,8 @@ void AdsManager::InitIronsource(bool consentValue) {
 }
 
 void AdsManager::InitAdmob() {
-    MAXIntegration::I().Init(_maxConfig, GameConfig::I().GetFloatValue(GameConfigKey::INTER_ADS_COOLDOWN_TIME));
+    MAXIntegration::I().Init(_maxConfig,
+                             GameConfig::I().GetFloatValue(GameConfigKey::INTER_ADS_COOLDOWN_TIME));
     AdMobIntegration::I().Init(_adMobConfig);
 }
 
@@ -56,7 +57,8 @@ void AdsManager::OnAppStateChanged(AppState state) {
     if (max.IsAdShow(AdType::Reward) || max.IsAdShow(AdType::Interstitial)) return;
 
     const auto secondsAway = static_cast<float>(Time().RealNow() - _timeSinceToBackgroundMode);
-    if (secondsAway <= static_cast<float>(GameConfig::I().GetIntValue(GameConfigKey::LIMIT_TIME_TO_SHOW_AOA))) return;
+    if (secondsAway <= static_cast<float>(GameConfig::I().GetIntValue(GameConfigKey::LIMIT_TIME_TO_SHOW_AOA)))
+        return;
     InvokeDelayFrame(*this, 1, [] { MAXIntegration::I().ShowAd("open_ads", AdType::AppOpenAd); });
 }
 

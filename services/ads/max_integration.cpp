@@ -59,14 +59,18 @@ void MAXIntegration::CreateServices(float interstitialIntervalTime) {
 
     const MAXConfig& ids = *_config;
     reportRevenue(MaxFormat::AppOpen, AddService<AppOpenAdService>(AdType::AppOpenAd, ids.GetAppOpenID()));
-    auto* interstitial =
-        AddService<InterstitialAdService>(AdType::Interstitial, ids.GetInterstitialID(), interstitialIntervalTime);
+    auto* interstitial = AddService<InterstitialAdService>(AdType::Interstitial, ids.GetInterstitialID(),
+                                                           interstitialIntervalTime);
     reportRevenue(MaxFormat::Interstitial, interstitial);
-    reportRevenue(MaxFormat::Rewarded, AddService<RewardedAdService>(AdType::Reward, ids.GetRewardedID(), interstitial));
+    reportRevenue(MaxFormat::Rewarded,
+                  AddService<RewardedAdService>(AdType::Reward, ids.GetRewardedID(), interstitial));
     reportRevenue(MaxFormat::RewardedInterstitial,
-                  AddService<RewardedInterstitialAdService>(AdType::RewardedInterstitial, ids.GetRewardedInterstitialID()));
-    reportRevenue(MaxFormat::Banner, AddService<BannerAdService>(AdType::Banner, ids.GetBannerID(), ids.GetAmazonBannerID()));
-    reportRevenue(MaxFormat::MRec, AddService<MRecAdService>(AdType::MediumRectangle, ids.GetMRecID(), ids.GetAmazonMRecID()));
+                  AddService<RewardedInterstitialAdService>(AdType::RewardedInterstitial,
+                                                            ids.GetRewardedInterstitialID()));
+    reportRevenue(MaxFormat::Banner,
+                  AddService<BannerAdService>(AdType::Banner, ids.GetBannerID(), ids.GetAmazonBannerID()));
+    reportRevenue(MaxFormat::MRec,
+                  AddService<MRecAdService>(AdType::MediumRectangle, ids.GetMRecID(), ids.GetAmazonMRecID()));
 
     if (DeviceInfo::IsDevelopment()) client.ShowCreativeDebugger();
 }
@@ -97,7 +101,8 @@ void MAXIntegration::OnAdRevenuePaidEvent(const MaxImpression* impression) {
                                                       paid.networkName, Mediation, paid.revenue);
         } else {
             Vessa::VAdLog(recordType, service->AdWhere(), paid.revenuePrecision, "", paid.networkName,
-                          Mediation, 0, paid.revenue).Send();
+                          Mediation, 0, paid.revenue)
+                .Send();
         }
     }
 }

@@ -40,7 +40,8 @@ void ShowMediumRectangleWhileOpen(BaseUIView& view, std::string placement) {
     MAXIntegration::I().ShowMediumRectangleAd(std::move(placement));
 }
 
-bool WatchRewardedAd(const Tracked& owner, std::string placement, bool isMRec, std::function<void()> onWatched) {
+bool WatchRewardedAd(const Tracked& owner, std::string placement, bool isMRec,
+                     std::function<void()> onWatched) {
     if (!IsRewardedAdReady()) {
         ShowAdNotReadyNotice(isMRec);
         return false;
@@ -59,7 +60,8 @@ void ShowAdNotReadyNotice(bool isMRec) {
 }
 
 void ShowRewardedAd(const Tracked& owner, std::string placement, std::function<void()> onWatched) {
-    MAXIntegration::I().ShowAd(std::move(placement), AdType::Reward, {}, WhileAlive(owner, std::move(onWatched)));
+    MAXIntegration::I().ShowAd(std::move(placement), AdType::Reward, {},
+                               WhileAlive(owner, std::move(onWatched)));
 }
 
 }  // namespace Qelta::Game

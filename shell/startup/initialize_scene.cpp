@@ -26,7 +26,8 @@ namespace {
 constexpr int FramesPerSecond = 60;
 
 void StartManagers() {
-    StartUp::LoadSave({&UserData::I(), &VibrationManager::I(), &SoundManager::I(), &NotificationManager::I()});
+    StartUp::LoadSave(
+        {&UserData::I(), &VibrationManager::I(), &SoundManager::I(), &NotificationManager::I()});
     GameConfig::I().Init();
     Logistic::FirebaseManager::I().Init(GameConfig::I().DefaultValues());
     LevelManager::I().Init();

@@ -19,7 +19,8 @@ struct Turn {
 
 bool IsMenuScene(std::string_view sceneName) {
     using namespace Define::SceneName;
-    constexpr std::array Menus = {INITIALIZE_SCENE, MAIN_MENU_SCENE, LEVEL_SELECTION_SCENE, FREE_MODE_SELECTION_SCENE};
+    constexpr std::array Menus = {INITIALIZE_SCENE, MAIN_MENU_SCENE, LEVEL_SELECTION_SCENE,
+                                  FREE_MODE_SELECTION_SCENE};
     return std::ranges::count(Menus, sceneName) > 0;
 }
 

@@ -25,7 +25,8 @@ constexpr int64_t MicrosPerAppOpen = 6000;
 
 class View final : public AdMobView, public Tracked {
 public:
-    View(std::string adUnitId, AdLabel label, Shape shape) : _adUnitId(std::move(adUnitId)), _label(label), _shape(shape) {}
+    View(std::string adUnitId, AdLabel label, Shape shape)
+        : _adUnitId(std::move(adUnitId)), _label(label), _shape(shape) {}
 
     void Load(const AdRequestExtras& extras) override {
         if (extras.contains("collapsible")) {

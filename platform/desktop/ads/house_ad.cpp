@@ -28,9 +28,11 @@ void HouseAd::Describe(Type<HouseAd>& type) {
     type.Field("closeButton", &HouseAd::_closeButton);
     type.Field("countdownRing", &HouseAd::_countdownRing);
     type.Field("countdownLabel", &HouseAd::_countdownLabel);
-    type.Rule("closeButton", "and the countdown are needed by an ad that covers the screen", [](const HouseAd& ad) {
-        return !ad.Self().Find<ScreenCover>() || (ad._closeButton && ad._countdownRing && ad._countdownLabel);
-    });
+    type.Rule("closeButton", "and the countdown are needed by an ad that covers the screen",
+              [](const HouseAd& ad) {
+                  return !ad.Self().Find<ScreenCover>() ||
+                         (ad._closeButton && ad._countdownRing && ad._countdownLabel);
+              });
 }
 
 void HouseAd::OnCreate() {

@@ -38,7 +38,7 @@ void AdLabel::Note(std::string_view call, const Json& details) const {
 
 Task<bool> HouseAds::Fetch() const {
     co_await DelayRealtime(SecondsToFetch);
-    co_return _settings.online && _settings.ads != AdSupply::NoFill;
+    co_return _settings.online&& _settings.ads != AdSupply::NoFill;
 }
 
 const HouseTip& HouseAds::NextTip() {

@@ -29,7 +29,8 @@ Task<> AppOpenAdService::Load() {
     _crDelayLoadAd.Cancel();  // it would throw this ad away
     _expireTime = TimeUtils::GetCurrentTime(false) + ShelfLife;
     _appOpenAd->OnOpened.Add(*this, [this] { _isShow = true; });
-    _appOpenAd->OnPaid.Add(*this, [](Platform::PaidMicros micros) { ReportAdMobRevenue("app_open", micros); });
+    _appOpenAd->OnPaid.Add(*this,
+                           [](Platform::PaidMicros micros) { ReportAdMobRevenue("app_open", micros); });
     _appOpenAd->OnClosed.Add(*this, &AppOpenAdService::Close);
     _appOpenAd->OnFailedToOpen.Add(*this, &AppOpenAdService::Close);
 }

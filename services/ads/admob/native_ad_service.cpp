@@ -69,7 +69,8 @@ Job NativeAdService::RequestNativeAd(Component& owner, std::string adWhere, OnAd
 Task<> NativeAdService::HandOver(Ref<Component> owner, OnAdLoaded onAdLoaded) {
     std::string failure = "the request was cancelled";
     const ScopeGuard report([&failure] {
-        if (!failure.empty() && !World::Current().IsQuitting()) Log::Warning("RequestNativeAd error: {}", failure);
+        if (!failure.empty() && !World::Current().IsQuitting())
+            Log::Warning("RequestNativeAd error: {}", failure);
     });
 
     co_await NextFrame();  // an owner that gets null asks again from its callback
@@ -77,7 +78,8 @@ Task<> NativeAdService::HandOver(Ref<Component> owner, OnAdLoaded onAdLoaded) {
     try {
         if (IsExpired()) ReloadAds();
         const Ad ad = GetNativeAdCached();
-        if (ad) ad->OnPaid.Add(*this, [](Platform::PaidMicros micros) { ReportAdMobRevenue("native", micros); });
+        if (ad)
+            ad->OnPaid.Add(*this, [](Platform::PaidMicros micros) { ReportAdMobRevenue("native", micros); });
         if (owner) onAdLoaded(*owner, ad);
         failure.clear();
     } catch (const std::exception& error) {

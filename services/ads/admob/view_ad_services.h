@@ -15,7 +15,8 @@ public:
 
 protected:
     /// `format` names it in the revenue reports.
-    ViewAdService(std::string adUnitId, const char* format) : RetryingAdService(std::move(adUnitId)), _format(format) {}
+    ViewAdService(std::string adUnitId, const char* format)
+        : RetryingAdService(std::move(adUnitId)), _format(format) {}
 
     std::unique_ptr<Platform::AdMobView> _bannerView;
     bool _isLoaded = false;
@@ -37,7 +38,8 @@ public:
 /// The callback is never run.
 class CollapsibleBannerAdService final : public ViewAdService {
 public:
-    explicit CollapsibleBannerAdService(std::string adUnitId) : ViewAdService(std::move(adUnitId), "collapsible_banner") {}
+    explicit CollapsibleBannerAdService(std::string adUnitId)
+        : ViewAdService(std::move(adUnitId), "collapsible_banner") {}
 
     void ShowAd(std::string adWhere, AdOptions options, AdClosed onClosed) override;
     /// Destroys the view, and gives up any reload.

@@ -8,7 +8,8 @@ namespace Qelta::Logistic::MAX {
 using Platform::MaxClient;
 using Platform::MaxFormat;
 
-ViewAdService::ViewAdService(MaxFormat format, std::string adUnitId, std::string amazonSlotId, int width, int height)
+ViewAdService::ViewAdService(MaxFormat format, std::string adUnitId, std::string amazonSlotId, int width,
+                             int height)
     : BaseAdService(std::move(adUnitId)),
       _format(format),
       _amazonSlotId(std::move(amazonSlotId)),

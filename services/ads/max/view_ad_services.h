@@ -16,7 +16,8 @@ public:
 
 protected:
     /// The size is that of the bid, in density-independent pixels.
-    ViewAdService(Platform::MaxFormat format, std::string adUnitId, std::string amazonSlotId, int width, int height);
+    ViewAdService(Platform::MaxFormat format, std::string adUnitId, std::string amazonSlotId, int width,
+                  int height);
 
 private:
     virtual void CreateView() = 0;

@@ -55,7 +55,8 @@ private:
 
     Task<> AfterGetRemoteConfig() {
         Log::Info("VessaUMP > AfterGetRemoteConfig: {}", _configResult);
-        if (Is(ConfigResult::None) || Is(ConfigResult::MediationWithoutCmp)) Call(_onSetIronSourceConsent, true);
+        if (Is(ConfigResult::None) || Is(ConfigResult::MediationWithoutCmp))
+            Call(_onSetIronSourceConsent, true);
         if (Is(ConfigResult::None)) {
             Call(_onInitializeAdmob);
             Call(_onShowPopupATT);
@@ -68,7 +69,8 @@ private:
     Task<> OnConsentInfoUpdated(std::optional<Platform::ConsentError> error) {
         Log::Info("VessaUMP > OnConsentInfoUpdated === {}", _configResult);
         if (error) {
-            Log::Error("VessaUMP > OnConsentInfoUpdated === Error Code: {}, Message: {}", error->code, error->message);
+            Log::Error("VessaUMP > OnConsentInfoUpdated === Error Code: {}, Message: {}", error->code,
+                       error->message);
             AfterForm();
             co_return;
         }
@@ -78,7 +80,8 @@ private:
         Log::Info("VessaUMP > LoadAndShowConsentFormIfRequired");
         AfterForm();
         if (error) {
-            Log::Error("VessaUMP > LoadAndShowConsentFormIfRequired ===  Error Code: {}, Message: {}", error->code, error->message);
+            Log::Error("VessaUMP > LoadAndShowConsentFormIfRequired ===  Error Code: {}, Message: {}",
+                       error->code, error->message);
         } else if (Service<Consent>().CanRequestAds()) {
             Log::Info("VessaUMP > LoadAndShowConsentFormIfRequired === CanRequestAds");
             Call(_onInitializeAdmob);
@@ -92,7 +95,8 @@ private:
     }
 
     void CallIronSourceSetConsentEvent() const {
-        const bool hasConsent = HasConsentFor(IS_CONSENT_VALUE, Service<Preferences>().GetString(TCF_TL_CONSENT));
+        const bool hasConsent =
+            HasConsentFor(IS_CONSENT_VALUE, Service<Preferences>().GetString(TCF_TL_CONSENT));
         Log::Info("VessaUMP > CallIronSourceSetConsentEvent: {}", hasConsent ? "True" : "False");
         Call(_onSetIronSourceConsent, hasConsent);
     }
@@ -111,8 +115,8 @@ Task<> OfferPrivacyOptions() {
 
 }  // namespace
 
-void ShowConsentForm(std::function<void(bool)> onSetIronSourceConsent, std::function<void()> onInitializeAdmob,
-                     std::function<void()> onShowPopupATT) {
+void ShowConsentForm(std::function<void(bool)> onSetIronSourceConsent,
+                     std::function<void()> onInitializeAdmob, std::function<void()> onShowPopupATT) {
     Service<Platform::AdMobClient>().RaiseEventsOnMainThread();
     auto& flow = Service<ConsentFlow>();
     flow._onSetIronSourceConsent = std::move(onSetIronSourceConsent);

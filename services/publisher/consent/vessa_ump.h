@@ -23,8 +23,8 @@ enum class ConfigResult {
 
 /// Returns at once. Each callback may be empty, and is called once at most: the first with the
 /// consent for attribution, the second if ads may be requested, the third when the form is out of the way.
-void ShowConsentForm(std::function<void(bool)> onSetIronSourceConsent, std::function<void()> onInitializeAdmob,
-                     std::function<void()> onShowPopupATT);
+void ShowConsentForm(std::function<void(bool)> onSetIronSourceConsent,
+                     std::function<void()> onInitializeAdmob, std::function<void()> onShowPopupATT);
 
 /// The player must be offered a way to change their answer.
 bool RequirePrivacyOptionsForm();

@@ -25,6 +25,7 @@ TEST_F(NavigationTest, EachWayOutLeadsToItsScene) {
         {[] { Flow().BackToLevelSelection("", false); }, "LevelSelection", "Idle"},
         {[] { Flow().GotoLevel(SecondID, "", {}); }, "levels/second", "Playing"},
     };
+    options.settings.ads = Platform::Desktop::AdSupply::NoFill;
     Begin();
     for (const Way& way : ways) {
         way.take();
@@ -38,6 +39,30 @@ TEST_F(NavigationTest, EachWayOutLeadsToItsScene) {
     }
     Flow().GotoLevel(999);
     EXPECT_EQ(Status("state"), "Playing");
+}
+
+TEST_F(NavigationTest, AnInterstitialComesFirstOnceEnoughLevelsAreWon) {
+    options.settings.remoteConfig = {{"InterstitialAdWinThreshold", "0"}};
+    const auto bringsAd = [&](const std::function<void()>& leave) {
+        Play("wait 31");
+        leave();
+        Play("wait 0.1");
+        const bool isAdShown = Status("ad");
+        EXPECT_NE(IsOpen("LevelTransition_MRec"), isAdShown);
+        if (isAdShown) Play("close-ad");
+        Play("until view LevelTransition 0");
+        Play("wait 2");
+        return isAdShown;
+    };
+    Begin();
+    EXPECT_FALSE(bringsAd([] { Flow().ReplayLevel("", true); }));
+    EXPECT_TRUE(bringsAd([] { Flow().GotoLevel(FirstID, "", {}); }));
+
+    Win();
+    EXPECT_FALSE(bringsAd([] { Flow().ReplayLevel("", false); }));
+    EXPECT_TRUE(bringsAd([] { Flow().ReplayLevel("", true); }));
+    EXPECT_TRUE(bringsAd([] { Flow().GotoNextLevel("", true); }));
+    EXPECT_TRUE(bringsAd([] { Flow().BackToLevelSelection("", true); }));
 }
 
 TEST_F(NavigationTest, ARequestDuringATransitionHasNoEffect) {

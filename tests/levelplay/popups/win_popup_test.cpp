@@ -64,7 +64,9 @@ TEST_F(WinPopupTest, ContinuePaysAtOnceBlocksTheOtherWaysAndLeadsToTheNextLevel)
         Play("tap WinPopup." + button);
     EXPECT_EQ(Payout::ShownBalanceOf(Goods::Coin), StartCoins);
     EXPECT_THAT(Status("views").dump(), testing::Not(HasSubstr("Notice")));
+    EXPECT_EQ(Status("ad"), false);
 
+    Play("close-ad");
     Play("until scene levels/second");
     EXPECT_EQ(UserData::I().Coin(), StartCoins + 50);
     EXPECT_EQ(Payout::ShownBalanceOf(Goods::Coin), StartCoins + 50);

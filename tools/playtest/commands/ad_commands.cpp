@@ -20,7 +20,8 @@ void AwaitAndCloseAd(const Call& /*call*/) {
 }  // namespace
 
 void AddAdCommands(CommandTable& commands) {
-    commands.push_back({"until ad", "[SECONDS]", [](const Call& call) { AwaitAd(call.Number(0, UsualPatience)); }});
+    commands.push_back(
+        {"until ad", "[SECONDS]", [](const Call& call) { AwaitAd(call.Number(0, UsualPatience)); }});
     commands.push_back({"close-ad", "", AwaitAndCloseAd});
 }
 
