@@ -1,4 +1,5 @@
 #include "engine/audio/audio_voice.h"
+#include "engine/ui/text.h"
 #include "framework/audio/sound_manager.h"
 #include "platform/ads/max_client.h"
 #include "services/publisher/upload/log_send_service.h"
@@ -158,6 +159,23 @@ TEST_F(MaxTest, ViewsAreCreatedAfterTheirBidsAndShowOnlyWhenAskedAfterLoading) {
     Max().HideAd(AdType::MediumRectangle);
     EXPECT_FALSE(Named("RectangleAd").IsActive());
     EXPECT_TRUE(Named("BannerAd").IsActive());
+}
+
+TEST_F(MaxTest, EveryTipFitsEverySizeInEveryLanguage) {
+    Start();
+    for (const AdType type : {AdType::Banner, AdType::MediumRectangle, AdType::Interstitial}) {
+        Shows(type);
+        for (const Desktop::HouseTip& tip : LoadAsset<Desktop::HouseTips>("config/house_tips")->tips) {
+            for (auto* ad : FindAllInWorld<Desktop::HouseAd>()) ad->SetTip(tip);
+            for (const Language language :
+                 {Language::English, Language::Spanish, Language::German, Language::Russian}) {
+                Engine::Texts().SetLanguage(language);
+                RunFrames();
+                for (const Text* text : FindAllInWorld<Text>())
+                    EXPECT_FALSE(text->IsClipped()) << text->GetText();
+            }
+        }
+    }
 }
 
 TEST_F(MaxTest, AnAdIsReportedToAnalyticsAttributionAndThePublisher) {
