@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/util/time/date_time.h"
+
+/// When the recurring rewards are due, and how their popups introduce themselves.
+namespace Qelta::Game {
+
+/// Whether an instant's local date is earlier than today's. "Never" is.
+bool IsBeforeToday(Orbkit::DateTime time);
+/// Today's daily bonus hasn't been claimed.
+bool IsDailyBonusDue();
+
+// Both open their popup half a second from now, unless by then a popup is open or the scene is being left.
+// The wait outlives the caller.
+
+void OpenDailyBonusSoon();
+/// Only for a player who has met the daily bonus but not yet the track, and has a reward waiting on it.
+void IntroduceOnlineRewardsSoon();
+
+}  // namespace Qelta::Game
