@@ -8,6 +8,7 @@
 #include "services/analytics/apps_flyer_integration.h"
 #include "services/notify/notification_manager.h"
 #include "services/notify/rate_app_manager.h"
+#include "services/publisher/consent/popup_consent.h"
 #include "services/publisher/geo/geo_manager.h"
 #include "services/publisher/update/vessa_popup_force_update.h"
 
@@ -19,6 +20,8 @@ void AddServicesTypes(Engine::TypeRegistry& types) {
     types.Add<AppsFlyerConfig>();
     types.Add<AppsFlyerIntegration>();
     types.Add<Qelta::Game::GeoManager>();
+    types.Add<Vessa::PopupConsent>();
+    types.Add<Vessa::UUIDiOS>();
     types.Add<Vessa::VessaPopupForceUpdate>();
     types.Add<Vessa::VessaPopupForceUpdateLanguage>();
     types.Add<MAXConfig>();

@@ -24,6 +24,8 @@ public:
     std::vector<DataWrapper> Waiting() const { return waitingQueue.Snapshot(); }
 
 private:
+    static constexpr size_t QueueLimit = 100;
+
     void Store();
     void Restore();
     void StoreLateRecords();
@@ -34,7 +36,7 @@ private:
 
     VDataPool& _pool;
     const Collector _collector = Collector::Current();
-    VLimitQueue<DataWrapper> waitingQueue{100};
+    VLimitQueue<DataWrapper> waitingQueue{QueueLimit};
     std::shared_ptr<IVAction> flushing;
 
     std::mutex _moveMutex;  // held while records move, so that `Forget` finds each in one place or the other
