@@ -20,7 +20,7 @@ sys_time<TickCount> OnUnixClock(int64_t ticks) {
 }  // namespace
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
-    constexpr double Longest = (DateTime::MaxTicks + 1) / TicksPerSecond;
+    constexpr double Longest = static_cast<double>(DateTime::MaxTicks + 1) / TicksPerSecond;
     if (std::isnan(seconds)) return {};
     double whole = 0;  // kept apart, because a double can't count the ticks of many years
     const double fraction = std::modf(std::clamp(seconds, -Longest, Longest), &whole);
