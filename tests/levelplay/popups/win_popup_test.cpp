@@ -66,7 +66,6 @@ TEST_F(WinPopupTest, ContinuePaysAtOnceBlocksTheOtherWaysAndLeadsToTheNextLevel)
     EXPECT_THAT(Status("views").dump(), testing::Not(HasSubstr("Notice")));
     EXPECT_EQ(Status("ad"), false);
 
-    Play("close-ad");
     Play("until scene levels/second");
     EXPECT_EQ(UserData::I().Coin(), StartCoins + 50);
     EXPECT_EQ(Payout::ShownBalanceOf(Goods::Coin), StartCoins + 50);
