@@ -14,7 +14,7 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
 
-    float _speed = -36;  // degrees a second, counter-clockwise
+    float _speed = -36;  // degrees a second; below zero it turns clockwise
     bool _resetToDefaultWhenEnable = false;
     Vec3 _defaultLocalEulerAngles{0};
 };

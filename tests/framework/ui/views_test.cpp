@@ -1,3 +1,4 @@
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_voice.h"
 #include "engine/draw/sprite.h"
 #include "engine/input/input.h"
@@ -51,6 +52,15 @@ protected:
     }
 
     static void TapOn(std::string_view name) { Testing::Tap(Named(name).Position()); }
+
+    /// The clips that the effect voices play now, by name.
+    static std::vector<std::string> Heard() {
+        std::vector<std::string> clips;
+        for (const AudioVoice* voice : SoundManager::I().Self().FindAll<AudioVoice>()) {
+            if (voice->IsPlaying()) clips.push_back(voice->Clip()->AssetName());
+        }
+        return clips;
+    }
 
     UIManager& ui = Spawn(R"({"template": "templates/managers/ui_manager"})").Get<UIManager>();
 };
@@ -148,18 +158,23 @@ TEST_F(ViewsTest, AnAsynchronousOpenReleasesTheLockHoweverItEnds) {
 }
 
 TEST_F(ViewsTest, ANoticeAnswersOnceHoweverItCloses) {
-    const std::pair<std::function<void()>, int> endings[] = {
-        {[] { TapOn("Confirm"); }, NoticePopup::YES},
-        {[&] { ui.Open("Menu"); }, NoticePopup::NO},
-        {[] { TapOn("Close"); }, NoticePopup::NO},
+    const struct {
+        std::function<void()> end;
+        int expected;
+        std::vector<std::string> sounds;
+    } endings[] = {
+        {[] { TapOn("Confirm"); }, NoticePopup::YES, {"sounds/click"}},
+        {[&] { ui.Open("Menu"); }, NoticePopup::NO, {}},
+        {[] { TapOn("Close"); }, NoticePopup::NO, {"sounds/click_close"}},
     };
-    for (const auto& [end, expected] : endings) {
+    for (const auto& [end, expected, sounds] : endings) {
         std::vector<int> answers;
         Notice({.NoticeText = "Leave?", .OnClosePopup = [&](int answer) {
                     answers.push_back(answer);
                     ui.Open("Menu");  // which closes all popups, this one among them
                 }});
         end();
+        EXPECT_EQ(Heard(), sounds);
         EXPECT_THAT(answers, ElementsAre(expected));
         EXPECT_THAT(ui.GetOpenedViewsInLayer(EUILayer::Popup), IsEmpty());
     }
