@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/draw/picture.h"
 #include "platform/desktop/disk_files.h"
@@ -79,6 +80,15 @@ TEST_F(ProgramsTest, ASignalEndsTheGameInTheOrdinaryWay) {
         "snug --scene '' & while [ ! -e snug/device_id ] && kill -0 $!; do sleep 0.05; done; kill $!; wait "
         "$!";
     EXPECT_EQ(Run(command), 0) << Read("err");
+}
+
+TEST_F(ProgramsTest, TheBenchmarkPrintsItsFiguresAndASteadyFrameAllocatesNothing) {
+    ASSERT_EQ(Run("bench --json --only 'WholeFrame|UpdateAndBatching/1000/'"), 0) << Read("err");
+    const auto figures = nlohmann::json::parse(Read("out"));
+    EXPECT_GT(figures.at("sprites_300_ratio_to_bare_gl"), 0);
+    EXPECT_GT(figures.at("sprites_1000_cpu_ms"), 0);
+    EXPECT_EQ(figures.at("sprites_300_steady_allocations"), 0);
+    EXPECT_EQ(figures.at("sprites_1000_steady_allocations"), 0);
 }
 
 TEST_F(ProgramsTest, TheContentCheckNamesEveryBrokenFile) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "app/launch.h"
 #include "app/types/types.h"
@@ -18,11 +19,22 @@ Engine::WorldSettings Settings() {
 void Samples::Take(Engine::FunctionRef<void()> work) {
     constexpr size_t WarmUpRuns = 5;
     const int64_t allocationsBefore = AllocationCount();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = NowMs();
     work();
-    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    const double taken = NowMs() - start;
     if (_milliseconds.size() >= WarmUpRuns) _steadyAllocations += AllocationCount() - allocationsBefore;
-    _milliseconds.push_back(taken.count());
+    _milliseconds.push_back(taken);
+}
+
+double Samples::NowMs() const {
+    if (_clock == Clock::Wall) {
+        const std::chrono::duration<double, std::milli> since =
+            std::chrono::steady_clock::now().time_since_epoch();
+        return since.count();
+    }
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Samples::MedianMs() const {

@@ -31,6 +31,13 @@ int64_t AllocationCount();
 /// What one piece of work cost, each time it was done.
 class Samples {
 public:
+    enum class Clock {
+        Wall,  ///< for work that waits on the driver's threads
+        Cpu,   ///< the calling thread's own time, which the machine's other work doesn't inflate
+    };
+
+    explicit Samples(Clock clock = Clock::Wall) : _clock(clock) {}
+
     void Take(Engine::FunctionRef<void()> work);
 
     double MedianMs() const;
@@ -38,6 +45,9 @@ public:
     double SteadyAllocations() const { return static_cast<double>(_steadyAllocations); }
 
 private:
+    double NowMs() const;
+
+    Clock _clock;
     std::vector<double> _milliseconds;
     int64_t _steadyAllocations = 0;
 };

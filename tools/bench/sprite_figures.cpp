@@ -73,7 +73,7 @@ BENCHMARK(WholeFrame)->Iterations(360);
 
 void UpdateAndBatching(benchmark::State& state) {
     SpinningSprites scene(state.range());
-    Samples frames;
+    Samples frames(Samples::Clock::Cpu);
     for (auto _ : state) {
         frames.Take([&] {
             scene.world.RunFrame(FrameSeconds);
