@@ -52,9 +52,9 @@ void HouseAd::SetTip(const HouseTip& tip) {
 
 void HouseAd::PlaceAt(Vec2 topLeft) {
     RectTransform& rect = _creative->Self().GetRect();
-    rect.SetAnchors({.min = {0, 1}, .max = {0, 1}});
-    rect.SetPivot({0, 1});
-    rect.SetAnchoredPosition({topLeft.x, -topLeft.y});
+    rect.SetAnchors({.min = {0, 0}, .max = {0, 0}});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition({topLeft.x, Screen().Size().y - topLeft.y - rect.Size().y});
 }
 
 bool HouseAd::CanClose() const {

@@ -164,6 +164,9 @@ TEST_F(MaxTest, ViewsAreCreatedAfterTheirBidsAndShowOnlyWhenAskedAfterLoading) {
     EXPECT_NEAR(rectangle.min.y, 210, 0.5);
     EXPECT_NEAR(rectangle.max.y, 960, 0.5);
     EXPECT_LT(Named("BannerAd").FindChild("Creative")->GetRect().WorldRect().max.y, rectangle.min.y);
+    Screen().Resize(2400);  // a window drawn out
+    RunFrames();
+    EXPECT_EQ(Named("RectangleAd").FindChild("Creative")->GetRect().WorldRect(), rectangle);
     Max().HideAd(AdType::MediumRectangle);
     EXPECT_FALSE(Named("RectangleAd").IsActive());
     EXPECT_TRUE(Named("BannerAd").IsActive());
