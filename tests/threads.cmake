@@ -3,12 +3,12 @@
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     engine/content/*.cpp engine/core/*.cpp engine/scene/*.cpp engine/task/*.cpp engine/world/*.cpp
     services/publisher/*.cpp tests/services/publisher/*.cpp)
-list(FILTER sources EXCLUDE REGEX "/services/publisher/(consent|geo|update)/|/(action_list|pack_folder)\\.cpp$")
+list(FILTER sources EXCLUDE REGEX "/services/publisher/(consent|update)/|/(action_list|pack_folder)\\.cpp$")
 
 add_executable(thread_tests ${sources}
     framework/util/string_extension.cpp framework/util/time/date_time.cpp
-    platform/files.cpp platform/desktop/curl_http.cpp platform/desktop/desktop_network.cpp
-    platform/desktop/disk_files.cpp platform/desktop/temp_folder.cpp
+    platform/files.cpp platform/send_async.cpp platform/desktop/curl_http.cpp
+    platform/desktop/desktop_network.cpp platform/desktop/disk_files.cpp platform/desktop/temp_folder.cpp
     tests/support/fake_collector.cpp tests/support/faulty_files.cpp tests/support/loopback_server.cpp
     tests/support/main.cpp tests/support/publisher_test.cpp)
 

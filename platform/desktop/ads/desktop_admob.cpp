@@ -25,8 +25,8 @@ constexpr int64_t MicrosPerAppOpen = 6000;
 
 class View final : public AdMobView, public Tracked {
 public:
-    View(std::string adUnitId, AdLabel label, Shape shape)
-        : _adUnitId(std::move(adUnitId)), _label(label), _shape(shape) {}
+    View(std::string adUnitId, AdLabel label, Shape shape, std::optional<Vec2> topLeft = {})
+        : _adUnitId(std::move(adUnitId)), _label(label), _shape(shape), _topLeft(topLeft) {}
 
     void Load(const AdRequestExtras& extras) override {
         if (extras.contains("collapsible")) {
@@ -48,7 +48,7 @@ private:
             OnLoadFailed.Raise();
             co_return;
         }
-        _view.emplace(_label, _shape);
+        _view.emplace(_label, _shape, _topLeft);
         _view->OnImpression.Add(*this, [this] { OnPaid.Raise(MicrosPerView); });
         _view->SetShown(_isShown);
         OnLoaded.Raise();
@@ -57,6 +57,7 @@ private:
     std::string _adUnitId;
     AdLabel _label;
     Shape _shape;
+    std::optional<Vec2> _topLeft;
     bool _isShown = true;
     std::optional<HouseView> _view;
     TaskGroup _loading;
@@ -140,7 +141,7 @@ std::unique_ptr<AdMobView> DesktopAdMob::CreateBanner(const std::string& adUnitI
 
 std::unique_ptr<AdMobView> DesktopAdMob::CreateMediumRectangle(const std::string& adUnitId, int x, int y) {
     RectangleLabel.Note("create", {{"x", x}, {"y", y}});
-    return std::make_unique<View>(adUnitId, RectangleLabel, Shape::Rectangle);
+    return std::make_unique<View>(adUnitId, RectangleLabel, Shape::Rectangle, Vec2(x, y));
 }
 
 Task<std::unique_ptr<AdMobAppOpenAd>> DesktopAdMob::LoadAppOpenAd(std::string adUnitId) {

@@ -111,16 +111,17 @@ void DesktopMax::CreateBanner(const std::string& adUnitId, Color /*background*/)
 
 void DesktopMax::CreateMRec(const std::string& adUnitId, Vec2 topLeft) {
     TermsOf(MaxFormat::MRec).label.Note("create", {{"adUnit", adUnitId}, {"x", topLeft.x}, {"y", topLeft.y}});
-    _tasks.Run(FillView(MaxFormat::MRec, adUnitId, HouseView::Shape::Rectangle));
+    _tasks.Run(FillView(MaxFormat::MRec, adUnitId, HouseView::Shape::Rectangle, topLeft));
 }
 
-Task<> DesktopMax::FillView(MaxFormat format, std::string adUnitId, HouseView::Shape shape) {
+Task<> DesktopMax::FillView(MaxFormat format, std::string adUnitId, HouseView::Shape shape,
+                            std::optional<Vec2> topLeft) {
     MaxAdEvents& events = EventsOf(format);
     while (!co_await Service<HouseAds>().Fetch()) {
         events.OnLoadFailed.Raise();
         co_await DelayRealtime(SecondsBetweenViewLoads);
     }
-    HouseView& view = _views.try_emplace(format, TermsOf(format).label, shape).first->second;
+    HouseView& view = _views.try_emplace(format, TermsOf(format).label, shape, topLeft).first->second;
     view.OnImpression.Add(*this, [=, this] { Pay(format, adUnitId); });
     view.OnClicked.Add(*this, [&events] { events.OnClicked.Raise(); });
     events.OnLoaded.Raise();

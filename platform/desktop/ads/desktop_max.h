@@ -8,8 +8,7 @@
 
 namespace Platform::Desktop {
 
-/// Serves house ads, of one ad unit a format. The views stand at the bottom of the screen, whatever place is
-/// asked for: that is where every screen leaves room for them.
+/// Serves house ads, of one ad unit a format.
 class DesktopMax final : public MaxClient, public Engine::Tracked {
 public:
     void SetSdkKey(const std::string& /*key*/) override {}
@@ -37,7 +36,8 @@ private:
     Engine::Task<> Start();
     Engine::Task<> Fetch(MaxFormat format);
     Engine::Task<> Play(MaxFormat format, std::string adUnitId);
-    Engine::Task<> FillView(MaxFormat format, std::string adUnitId, HouseView::Shape shape);
+    Engine::Task<> FillView(MaxFormat format, std::string adUnitId, HouseView::Shape shape,
+                            std::optional<Engine::Vec2> topLeft = {});
     void Pay(MaxFormat format, const std::string& adUnitId);
 
     bool _isInitialized = false;

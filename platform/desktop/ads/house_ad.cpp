@@ -1,6 +1,7 @@
 #include "platform/desktop/ads/house_ad.h"
 
 #include "engine/draw/sprite.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -47,6 +48,13 @@ void HouseAd::SetTip(const HouseTip& tip) {
     _headline->SetKey(tip.headline);
     _text->SetKey(tip.text);
     _picture->SetSprite(tip.picture);
+}
+
+void HouseAd::PlaceAt(Vec2 topLeft) {
+    RectTransform& rect = _creative->Self().GetRect();
+    rect.SetAnchors({.min = {0, 0}, .max = {0, 0}});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition({topLeft.x, Screen().Size().y - topLeft.y - rect.Size().y});
 }
 
 bool HouseAd::CanClose() const {

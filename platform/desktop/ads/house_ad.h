@@ -33,6 +33,9 @@ public:
     static void Describe(Engine::Type<HouseAd>& type);
 
     void SetTip(const HouseTip& tip);
+    /// Puts the picture's top left corner there: logical pixels down and to the right from the screen's. It
+    /// keeps its distance from the bottom when the screen's height changes.
+    void PlaceAt(Engine::Vec2 topLeft);
 
     // For a full-screen ad.
 

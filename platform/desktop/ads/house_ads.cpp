@@ -24,6 +24,12 @@ const char* TemplateNameOf(HouseView::Shape shape) {
     return "rectangle_ad";
 }
 
+/// Logical pixels down and to the right from the screen's top left corner.
+Vec2 ScreenPointOf(Vec2 fromSafeTopLeft) {
+    const Rect safeArea = Screen().SafeArea();
+    return Vec2(safeArea.min.x, Screen().Size().y - safeArea.max.y) + fromSafeTopLeft * HouseAds::Density;
+}
+
 }  // namespace
 
 void AdLabel::Note(std::string_view call) const {
@@ -59,9 +65,8 @@ Ref<HouseAd> HouseAds::OpenFullScreen(AdLabel label, int secondsToWatch) {
     return _fullScreenAd = ad;
 }
 
-HouseView::HouseView(AdLabel label, Shape shape) : _house(Service<HouseAds>()), _label(label), _shape(shape) {
-    _house._onViewsChanged.Add(*this, &HouseView::Refresh);
-}
+HouseView::HouseView(AdLabel label, Shape shape, std::optional<Vec2> topLeft)
+    : _house(Service<HouseAds>()), _label(label), _shape(shape), _topLeft(topLeft) {}
 
 HouseView::~HouseView() {
     if (World::Current().IsQuitting()) return;
@@ -78,16 +83,12 @@ void HouseView::SetShown(bool isShown) {
             _label.Note("click");
             OnClicked.Raise();
         });
+        if (_topLeft) _ad->PlaceAt(ScreenPointOf(*_topLeft));
     }
 
+    _ad->Self().SetActive(isShown);
     _rotation.Cancel();
     if (isShown) _rotation.Run(Rotate());
-    if (_shape == Shape::Rectangle) _house._rectanglesShown += isShown ? 1 : -1;
-    _house._onViewsChanged.Raise();
-}
-
-void HouseView::Refresh() {
-    if (_ad) _ad->Self().SetActive(_isShown && (_shape == Shape::Rectangle || _house._rectanglesShown == 0));
 }
 
 Task<> HouseView::Rotate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/desktop/ads/house_ad.h"
 #include "platform/desktop/settings.h"
 
@@ -34,22 +36,21 @@ public:
     HouseAd* FullScreenAd() const { return _fullScreenAd.Get(); }
 
 private:
-    friend class HouseView;
-
     const Settings& _settings;
     Engine::Asset<HouseTips> _tips;
     size_t _tipsShown = 0;
     Engine::Ref<HouseAd> _fullScreenAd;
-    int _rectanglesShown = 0;
-    Engine::Event<> _onViewsChanged;
 };
 
-/// An ad at the bottom of the screen, which changes its tip now and then. Banners make way for a rectangle.
+/// An ad that stays on the screen while it is shown, and changes its tip now and then. A banner stands at the
+/// bottom; a view that is given its top left corner stands there.
 class HouseView final : public Engine::Tracked {
 public:
     enum class Shape { Banner, CollapsibleBanner, Rectangle };
 
-    HouseView(AdLabel label, Shape shape);
+    /// `topLeft` is in density-independent pixels from the top left corner of the safe area, as a phone's
+    /// networks are told.
+    HouseView(AdLabel label, Shape shape, std::optional<Engine::Vec2> topLeft = {});
     ~HouseView() override;
 
     void SetShown(bool isShown);
@@ -59,12 +60,12 @@ public:
     Engine::Event<> OnClicked;
 
 private:
-    void Refresh();
     Engine::Task<> Rotate();
 
     HouseAds& _house;
     AdLabel _label;
     Shape _shape;
+    std::optional<Engine::Vec2> _topLeft;
     bool _isShown = false;
     Engine::Ref<HouseAd> _ad;  // made when it is first shown
     Engine::TaskGroup _rotation;

@@ -30,8 +30,13 @@ public:
 
 private:
     void OnCreate() override;
-    void OnAppPause(bool isPaused) override { isPaused ? StopGame() : ContinueGame(); }
-    void OnAppFocus(bool isFocused) override { isFocused ? ContinueGame() : StopGame(); }
+    // A window can still gain focus between the quit and the end: that is no return to the game.
+    void OnAppPause(bool isPaused) override {
+        if (ApplicationRunning()) isPaused ? StopGame() : ContinueGame();
+    }
+    void OnAppFocus(bool isFocused) override {
+        if (ApplicationRunning()) isFocused ? ContinueGame() : StopGame();
+    }
     void OnAppQuit() override;
 
     void StopGame();

@@ -197,11 +197,11 @@ TEST_F(ViewsTest, TheTwinMakesRoomForItsPictureAboveTheAdWhileTheGameStandsStill
     Notice({"Yours!", Sprite::FromPicture(Picture({200, 100})), false}, "Popup/NoticePopup_MRec");
     EXPECT_EQ(Named("Picture").GetRect().Size(), Vec2(600, 300));
     EXPECT_FALSE(Named("Close").IsActive());
-    EXPECT_NEAR(Named("Panel").GetRect().WorldRect().Size().x, 900, 0.1);
+    EXPECT_GE(Named("Panel").GetRect().WorldRect().min.y, 980 - 0.1);  // the rectangle's top
 
     Named("Message").GetRect().SetSize({720, 900});
     RunFrames();
-    EXPECT_NEAR(Named("Panel").GetRect().WorldRect().min.y, 770, 0.1);
+    EXPECT_NEAR(Named("Panel").GetRect().WorldRect().min.y, 980, 0.1);
     EXPECT_LE(Named("Title").GetRect().WorldRect().max.y, 1920);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_voice.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/audio/sound_manager.h"
 #include "platform/ads/max_client.h"
@@ -153,9 +154,19 @@ TEST_F(MaxTest, ViewsAreCreatedAfterTheirBidsAndShowOnlyWhenAskedAfterLoading) {
     EXPECT_NEAR(created["x"].get<double>(), 30, 0.01);
     EXPECT_NEAR(created["y"].get<double>(), 413.33, 0.01);
 
+    // As on a phone, the rectangle stands where it was asked to, clear of the banner below it.
     Max().ShowNormalBannerAd("home");
     Max().ShowMediumRectangleAd("popup");
-    EXPECT_FALSE(Named("BannerAd").IsActive());
+    EXPECT_TRUE(Named("BannerAd").IsActive());
+    const Rect rectangle = Named("RectangleAd").FindChild("Creative")->GetRect().WorldRect();
+    EXPECT_NEAR(rectangle.min.x, 90, 0.5);
+    EXPECT_NEAR(rectangle.max.x, 990, 0.5);
+    EXPECT_NEAR(rectangle.min.y, 210, 0.5);
+    EXPECT_NEAR(rectangle.max.y, 960, 0.5);
+    EXPECT_LT(Named("BannerAd").FindChild("Creative")->GetRect().WorldRect().max.y, rectangle.min.y);
+    Screen().Resize(2400);  // a window drawn out
+    RunFrames();
+    EXPECT_EQ(Named("RectangleAd").FindChild("Creative")->GetRect().WorldRect(), rectangle);
     Max().HideAd(AdType::MediumRectangle);
     EXPECT_FALSE(Named("RectangleAd").IsActive());
     EXPECT_TRUE(Named("BannerAd").IsActive());

@@ -108,7 +108,7 @@ TEST_F(PublisherConfig, HostsThatNeverAnswerHoldUpNeitherFramesNorTheQuit) {
     const auto start = std::chrono::steady_clock::now();
     Quit();
     EXPECT_LT(std::chrono::steady_clock::now() - start,
-              std::chrono::seconds(10));  // the timeouts are 60 and 100
+              std::chrono::seconds(2));  // the timeouts are 60 and 100
     EXPECT_THAT(StoredPool()["Request_Queue"].get<std::string>(), testing::HasSubstr("v_sdk_funnel_data"));
 }
 

@@ -48,6 +48,8 @@ TEST_F(PublisherCore, AnInterruptionIsOneStopAndOneContinue) {
     world->SetFocused(true);
     EXPECT_TRUE(VGameObj::ApplicationRunning());
     world->Quit();
+    world->SetFocused(false);
+    world->SetFocused(true);
     EXPECT_EQ(heard, "stop continue stop ");
     EXPECT_FALSE(VGameObj::ApplicationRunning());
 }

@@ -1,18 +1,24 @@
 #include <thread>
 
 #include "services/publisher/geo/geo_manager.h"
-#include "tests/support/loopback_server.h"
-#include "tests/support/world_test.h"
+#include "tests/support/publisher_test.h"
 
 namespace Testing {
 namespace {
 
 using Qelta::Game::GeoManager;
-using GeoTest = WorldTest;
+
+class GeoTest : public PublisherTest {
+protected:
+    GeoTest() {
+        settings.hosts.geoUrl = service.Url();
+        Launch();
+    }
+
+    LoopbackServer service;
+};
 
 TEST_F(GeoTest, TheLastGoodAnswerDecides) {
-    LoopbackServer service;
-    settings.hosts.geoUrl = service.Url();
     GeoManager& geo = GeoManager::I();
     const auto isInEuAfter = [&](int status, const std::string& body) {
         service.SetHandler(
