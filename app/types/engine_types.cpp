@@ -4,6 +4,12 @@
 #include "engine/draw/material.h"
 #include "engine/draw/sprite_mask.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/paint/change_counter.h"
+#include "engine/paint/hit_nearby.h"
+#include "engine/paint/paintable_sprite.h"
+#include "engine/paint/paintable_texture.h"
+#include "engine/paint/pen_decal.h"
+#include "engine/paint/screen_hit_input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/colliders.h"
 #include "engine/ui/button.h"
@@ -71,6 +77,12 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<CircleCollider>();
     types.Add<CapsuleCollider>();
     types.Add<PolygonCollider>();
+    types.Add<PaintableSprite>();
+    types.Add<PaintableTexture>();
+    types.Add<ChangeCounter>();
+    types.Add<PenDecal>();
+    types.Add<ScreenHitInput>();
+    types.Add<HitNearby>();
 }
 
 }  // namespace App

@@ -25,6 +25,16 @@
 #include "gameplay/items/item_setters.h"
 #include "gameplay/items/item_show_hide_when_drag.h"
 #include "gameplay/items/item_throw_when_drop_outside_the_box.h"
+#include "gameplay/paint/custom_pointer.h"
+#include "gameplay/paint/item_brush.h"
+#include "gameplay/paint/item_brush_active_area.h"
+#include "gameplay/paint/item_brush_only_paint_when_drop.h"
+#include "gameplay/paint/item_paint_do_show_vfx.h"
+#include "gameplay/paint/item_paintable_controller.h"
+#include "gameplay/paint/paint_control.h"
+#include "gameplay/paint/paint_drag_tools.h"
+#include "gameplay/paint/paint_followers.h"
+#include "gameplay/paint/sub_item_brush.h"
 #include "gameplay/progress/item_drag_to_change_scale.h"
 #include "gameplay/progress/item_drag_to_move_something.h"
 #include "gameplay/progress/item_drag_to_split.h"
@@ -106,6 +116,26 @@ void AddGameplayTypes(Engine::TypeRegistry& types) {
     types.Add<ItemRotateToAngle>();
     types.Add<ItemRotateToMix>();
     types.Add<ItemRotateToMixSetter>();
+    types.Add<PaintControl>();
+    types.Add<CustomPointer>();
+    types.Add<ItemPaintableController>();
+    types.Add<ItemPaintableController_StatusComplete>();
+    types.Add<ItemBrush>();
+    types.Add<StaticItemBrush>();
+    types.Add<SubItemBrush>();
+    types.Add<ItemBrushOnlyPaintWhenDrop>();
+    types.Add<ItemBrushActiveArea>();
+    types.Add<ItemBrushSetter>();
+    types.Add<ItemBrushActiveAreaSetter>();
+    types.Add<SubItemBrushSetter>();
+    types.Add<ItemUpdateAlphaWithBrush>();
+    types.Add<ItemUpdatePositionWithBrush>();
+    types.Add<ItemUpdateScaleWithBrush>();
+    types.Add<ItemPaintDoShowVfx>();
+    types.Add<DragToCompletePaintAfterDuration>();
+    types.Add<DragToDeformAfterDuration>();
+    types.Add<DragToDeformAfterDurationSetter>();
+    types.Add<DragToManuallyHitNearby>();
     types.Add<BoxHaveDoorController>();
     types.Add<DoorController>();
     types.Add<BoxOpenCloseTweenPosition>();

@@ -17,6 +17,8 @@ public:
     void SetPaintMode(PaintControl::PaintMode mode) { _paintMode = mode; }
     /// In world units. Like the mode, it counts from the next time that the brush takes the pen.
     void SetPaintRadius(float radius) { _paintRadius = radius; }
+    /// The scene's pen, once found.
+    PaintControl* PaintTool() const { return _paintTool.Get(); }
     /// The tip; may be null.
     Object* PaintPoint() const { return _paintPoint.Get(); }
 
@@ -34,10 +36,13 @@ protected:
         type.Field("_itemsPaintable", &Brush::_itemsPaintable);
     }
 
-    void FindPen();
+    /// The scene's pen; its absence is logged on behalf of `owner`.
+    void FindPen(const Component& owner);
     /// Switches the pen on, with this brush's mode, radius and tip.
     void TakePen() const;
-    void ApplyShape() const { _paintTool->SetPenShape(_paintShape); }
+    void ApplyShape() const {
+        if (_paintTool) _paintTool->SetPenShape(_paintShape);
+    }
     void ReleasePen() const;
     void SetPaintablesEnable(bool isEnable) const;
 

@@ -31,7 +31,7 @@ public:
     void Activate(bool isActive);
 
 private:
-    void OnCreate() override { FindPen(); }
+    void OnCreate() override { FindPen(*this); }
     void ItemBrush_OnBeginDrag() override;
     void ItemBrush_OnDrop() override { ReleasePen(); }
 };

@@ -39,6 +39,11 @@ public:
     /// The status that the picture would get if painting ended now.
     PaintStatus MeasuredStatus() const;
     bool ErasedWhenAwake() const { return _erasedWhenAwake; }
+    /// The share of its seen pixels that no longer match its picture, from 0 to 1.
+    float Ratio() const;
+
+    PaintableTexture* GetPaintableTexture() const { return _paintableTexture.Get(); }
+    ChangeCounter* GetChangeCounter() const { return _changeCounter.Get(); }
 
     /// Whether it takes paint.
     bool IsPaintEnable() const;
@@ -63,9 +68,9 @@ private:
     void OnLateUpdate() override;
 
     void Init();
-    void EraseIfDue();
+    void Erase();
     void Evaluate();
-    void Vanish();
+    void OnCounterUpdated();
     void PlayStatusSound() const;
 
     bool _erasedWhenAwake = false;
@@ -81,8 +86,9 @@ private:
     Ref<PaintableTexture> _paintableTexture;
     Ref<ChangeCounter> _changeCounter;
     PaintStatus _status = PaintStatus::Original;
+    bool _isPaintableSpriteActivated = false;
     bool _isInit = false;
-    bool _isEraseDue = false;
+    bool _isEraseDue = false;  // waiting for the picture to be built
     double _lastEndPaintTime = 0;
     float _oldRatio = 0;
 };
@@ -98,6 +104,7 @@ public:
 private:
     void OnStart() override;
 
+    Ref<ItemPaintableController> _itemPaintable;
     ItemPaintableController::PaintStatus _paintStatus = ItemPaintableController::PaintStatus::Original;
 };
 

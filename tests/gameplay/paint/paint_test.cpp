@@ -1,0 +1,191 @@
+#include "engine/content/object_reader.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/paint/change_counter.h"
+#include "engine/paint/paintable_texture.h"
+#include "gameplay/paint/item_brush.h"
+#include "gameplay/paint/item_brush_active_area.h"
+#include "gameplay/paint/item_paintable_controller.h"
+#include "gameplay/paint/paint_control.h"
+#include "tests/support/tool_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Status = ItemPaintableController::PaintStatus;
+
+/// A level with the pen, a "Mirror" of 4 by 4 units at the origin, and a tool whose tip paints.
+class PaintTest : public ToolTest {
+protected:
+    PaintTest() {
+        content.Write(
+            "art/board.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400"><rect width="400" height="400" fill="#88CCFF"/></svg>)");
+        content.Write(
+            "art/ring.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400"><rect width="200" height="400" fill="#D9A066"/></svg>)");
+    }
+
+    void BuildPainting(std::string_view brush, std::string_view mirror = "", std::string_view objects = "") {
+        BuildTool(brush, fmt::format(R"({{"template": "templates/paint/pen"}},
+            {{"template": "templates/paint/paintable", "name": "Mirror", "BoxCollider": {{}},
+              "with": {{"sprite": "board"}}, {}}}{}{})",
+                                     mirror.empty() ? R"("note": "")" : mirror, objects.empty() ? "" : ", ",
+                                     objects));
+    }
+
+    /// Rubs the tip across the mirror in rows, each row in a single frame.
+    void Rub(float from = -1.8f, float to = 1.8f, float step = 0.6f) {
+        for (float y = from; y <= to + 0.01f; y += step) {
+            TipTo({-2.5f, y});
+            TipTo({2.5f, y});
+        }
+    }
+
+    static ItemPaintableController& Mirror() { return The<ItemPaintableController>("Mirror"); }
+    static float MirrorRatio() { return Mirror().Ratio(); }
+    /// The alpha of the mirror's drawn picture at a world point, 0 to 255.
+    static int MirrorAlphaAt(Vec2 place) {
+        const auto& texture = The<PaintableTexture>("Mirror");
+        const glm::ivec2 pixel(texture.ToPixels(place));
+        return texture.Current().At(pixel.x, pixel.y).a;
+    }
+    static int TransparentPixels(std::string_view name) {
+        const Picture& picture = The<PaintableTexture>(name).Current();
+        return static_cast<int>(std::ranges::count_if(picture.Pixels(), [](Pixel p) { return p.a == 0; }));
+    }
+
+    void NoteStatuses() {
+        Mirror().OnStatusChanged.Add(Named("Camera"), [this](Status status) {
+            heard.emplace_back(status == Status::Erased     ? "erased"
+                               : status == Status::Original ? "whole"
+                                                            : "partly");
+        });
+        Note(The<ItemPaintableController_StatusComplete>("Mirror").OnCompleted, "done");
+    }
+};
+
+constexpr auto Cloth =
+    R"("ItemBrush": {"_paintPoint": "Tip", "_paintRadius": 0.5, "_itemsPaintable": ["Mirror"],
+                            "CanEnableItemPaintableWhenBeginDrag": true})";
+
+TEST_F(PaintTest, AClothWipesTheMirrorAndItClearsWhenLetGo) {
+    BuildPainting(Cloth);
+    NoteStatuses();
+    Note(The<PaintControl>("Pen").OnBeginPaint, "on");
+    Note(Mirror().OnStatusChangedInUpdate, "nearly");
+
+    Grab("Tool");
+    TipTo({-2.5f, 0});
+    TipTo({2.5f, 0});
+    // One fast stroke, a frame long, leaves no gap along its way.
+    for (float x = -1.9f; x < 2; x += 0.1f) EXPECT_EQ(MirrorAlphaAt({x, 0}), 0) << x;
+    EXPECT_EQ(MirrorAlphaAt({0, 1}), 255);
+    Rub();
+    EXPECT_GT(MirrorRatio(), 0.95f);
+    EXPECT_EQ(Mirror().Status(), Status::Original);  // nothing is judged while the cloth is held
+    EXPECT_THAT(heard, ElementsAre("on", "nearly"));
+
+    FingerUp();
+    RunFrames();
+    EXPECT_EQ(Mirror().Status(), Status::Erased);
+    EXPECT_THAT(heard, ElementsAre("on", "nearly", "done", "erased"));
+    EXPECT_EQ(TransparentPixels("Mirror"), 400 * 400);
+    EXPECT_EQ(MirrorRatio(), 1);
+    EXPECT_TRUE(The<ItemPaintableController_StatusComplete>("Mirror").IsCompleted());
+}
+
+TEST_F(PaintTest, GlazeBrushedBackOnGoesFromErasedThroughPaintingToWhole) {
+    BuildPainting(R"("ItemBrush": {"_paintPoint": "Tip", "_paintRadius": 0.5, "_paintMode": "ReplaceOriginal",
+                     "_itemsPaintable": ["Mirror"], "CanEnableItemPaintableWhenBeginDrag": true})",
+                  R"("with": {"sprite": "board", "erased": true, "status": "Original"})");
+    NoteStatuses();
+    EXPECT_EQ(Mirror().Status(), Status::Erased);
+    EXPECT_EQ(TransparentPixels("Mirror"), 400 * 400);
+
+    Grab("Tool");
+    Rub(-1.8f, 0);
+    FingerUp();
+    EXPECT_EQ(Mirror().Status(), Status::Painting);
+    EXPECT_GT(TransparentPixels("Mirror"), 0);  // no snap on the way
+    EXPECT_EQ(SoundsPlaying(), 0);
+
+    Grab("Tool");
+    Rub();
+    FingerUp();
+    EXPECT_EQ(Mirror().Status(), Status::Original);
+    EXPECT_EQ(TransparentPixels("Mirror"), 0);
+    EXPECT_EQ(The<PaintableTexture>("Mirror").Current().At(5, 5),
+              Pixel::From({0x88 / 255.f, 0xCC / 255.f, 1, 1}));
+    EXPECT_THAT(heard, ElementsAre("partly", "done", "whole"));
+}
+
+TEST_F(PaintTest, ABrushThatItsStepHasNotAllowedLeavesThePictureAlone) {
+    BuildPainting(R"("ItemBrush": {"_paintPoint": "Tip", "_itemsPaintable": ["Mirror"]})",
+                  R"("ItemPaintableController": {"_disablePaintableWhenAwake": true})");
+    Note(The<PaintControl>("Pen").OnBeginPaint, "on");
+    Note(The<PaintControl>("Pen").OnEndPaint, "off");
+    Grab("Tool");
+    Rub();
+    FingerUp();
+    EXPECT_THAT(heard, ElementsAre("on", "off"));
+    EXPECT_EQ(MirrorRatio(), 0);
+
+    The<ItemBrush>("Tool").CanEnableItemPaintableWhenBeginDrag = true;
+    Grab("Tool");
+    Rub();
+    FingerUp();
+    EXPECT_EQ(Mirror().Status(), Status::Erased);
+}
+
+TEST_F(PaintTest, AnAreaGateKeepsThePenOffUntilTheTipFirstEntersTheSink) {
+    BuildPainting(
+        std::string(Cloth) + R"(, "ItemBrushActiveArea": {"_paintPoint": "Tip", "_areaColliders": ["Sink"]})",
+        "", R"({"name": "Sink", "position": [4, 4], "BoxCollider": {"size": 1}})");
+    Grab("Tool");
+    Rub(-1.8f, 1.8f, 1.8f);
+    EXPECT_EQ(MirrorRatio(), 0);
+    EXPECT_FALSE(The<PaintControl>("Pen").IsPaintEnable());
+
+    TipTo({4, 4}, 0.1);
+    EXPECT_TRUE(The<ItemBrushActiveArea>("Tool").IsActive());
+    Rub(0, 0);
+    EXPECT_GT(MirrorRatio(), 0.2f);
+}
+
+TEST_F(PaintTest, ContentThatAPaintableTrustsIsCheckedAndNeverCrashesTheGame) {
+    NewWorld();
+    const std::pair<const char*, const char*> broken[] = {
+        {R"({"SpriteRenderer": {"sprite": "board"}, "PaintableSprite": {}, "PaintableTexture": {},
+            "ItemPaintableController": {}})",
+         "ItemPaintableController: needs a ChangeCounter"},
+        {R"({"SpriteRenderer": {"sprite": "board"}, "PaintableTexture": {}, "ChangeCounter": {"tolerance": 2}})",
+         "ChangeCounter.tolerance: must lie from 0 to 1"},
+        {R"({"PenDecal": {"blendMode": {"Blend": 3}}})", "PenDecal.blendMode: must have the blend 5"},
+        {R"({"ItemUpdateAlphaWithBrush": {}})", "_targetSpriteRenderer: is required"},
+        {R"({"SpriteRenderer": {}, "PaintableSprite": {}, "PaintableTexture": {}})",
+         "needs a sprite to paint on"},
+    };
+    for (const auto& [json, problem] : broken) {
+        CapturedErrors errors;
+        Spawn(json);
+        RunFrames();
+        EXPECT_THAT(errors.lines, Contains(HasSubstr(problem))) << json;
+    }
+
+    // A pen that is missing is a logged error, and the rest of the level goes on.
+    CapturedErrors errors;
+    Build(R"({"template": "templates/paint/paintable", "name": "Mirror", "with": {"sprite": "board"}},
+             {"template": "thing", "name": "Tool", "ItemDrag": {}, "ItemBrush": {"_itemsPaintable": ["Mirror"]}})");
+    Grab("Tool");
+    DragTo("Tool", {1, 1});
+    EXPECT_THAT(errors.lines,
+                ElementsAre(HasSubstr("finds no PaintControl"), HasSubstr("finds no PaintControl")));
+}
+
+}  // namespace
+}  // namespace Testing
