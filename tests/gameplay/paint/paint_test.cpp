@@ -5,6 +5,8 @@
 #include "engine/paint/paintable_texture.h"
 #include "gameplay/paint/item_brush.h"
 #include "gameplay/paint/item_brush_active_area.h"
+#include "gameplay/paint/item_brush_only_paint_when_drop.h"
+#include "gameplay/paint/paint_drag_tools.h"
 #include "gameplay/paint/item_paintable_controller.h"
 #include "gameplay/paint/paint_control.h"
 #include "tests/support/tool_test.h"
@@ -155,6 +157,103 @@ TEST_F(PaintTest, AnAreaGateKeepsThePenOffUntilTheTipFirstEntersTheSink) {
     EXPECT_TRUE(The<ItemBrushActiveArea>("Tool").IsActive());
     Rub(0, 0);
     EXPECT_GT(MirrorRatio(), 0.2f);
+}
+
+TEST_F(PaintTest, FollowersTrackTheWipeOnlyWhileThePenIsOn) {
+    BuildPainting(Cloth, "", R"({"name": "Steam", "SpriteRenderer": {"sprite": "square"},
+        "ItemUpdateAlphaWithBrush": {"_changeCounters": ["Mirror"], "_targetSpriteRenderer": "Steam",
+                                     "_alphaFrom": 1, "_alphaThreshold": 0}},
+        {"name": "Drop", "ItemUpdatePositionWithBrush": {"_changeCounters": ["Mirror"], "_targetTransform": "Drop",
+                                                         "_fromPosition": [0, 0], "_targetPosition": [0, -4]}},
+        {"name": "Bubble", "ItemUpdateScaleWithBrush": {"_changeCounters": ["Mirror"], "_itemScaleTransform": "Bubble",
+                                                        "_scaleFrom": 0.5, "_isAscending": false}})");
+    EXPECT_EQ(AlphaOf("Steam"), 1);
+    Grab("Tool");
+    Rub(-1.8f, 0);
+    const float ratio = MirrorRatio();
+    EXPECT_NEAR(AlphaOf("Steam"), 1 - ratio, 0.01);
+    EXPECT_NEAR(PlaceOf("Drop").y, -4 * ratio, 0.01);
+    EXPECT_NEAR(Named("Bubble").LocalScale().x, 0.5f + 0.5f * (1 - ratio), 0.01);
+
+    // What happens to the picture while the pen is off doesn't move them.
+    FingerUp();
+    Mirror().Reset(Status::Erased);
+    RunFrames();
+    EXPECT_EQ(MirrorRatio(), 0);
+    EXPECT_NEAR(AlphaOf("Steam"), 1 - ratio, 0.01);
+}
+
+TEST_F(PaintTest, AStampLandsWhereTheSealIsLetGoAndHoldsItUntilDone) {
+    BuildTool(R"("note": "")", R"({"template": "templates/paint/pen"},
+        {"template": "templates/paint/paintable", "name": "Mirror", "with": {"sprite": "board"}},
+        {"template": "thing", "name": "Seal", "position": [3, -6],
+         "ItemBrushOnlyPaintWhenDrop": {"_paintRadius": 0.5, "_itemsPaintable": ["Mirror"], "_paintTimes": 2,
+                                        "_paintDuration": 0.4}})");
+    auto& seal = The<ItemBrushOnlyPaintWhenDrop>("Seal");
+    DragTo("Seal", {1, 1});
+    EXPECT_EQ(MirrorAlphaAt({1, 1}), 255);  // its gate is closed
+
+    seal.SetCanActiveEffect(true);
+    DragTo("Seal", {-1, -1});
+    RunFrames(3);
+    EXPECT_EQ(MirrorAlphaAt({-1, -1}), 0);
+    EXPECT_EQ(MirrorAlphaAt({1, 0}), 255);
+    EXPECT_FALSE(seal.CanDrag());
+    EXPECT_TRUE(The<PaintControl>("Pen").IsPaintEnable());
+    RunSeconds(0.4);
+    EXPECT_TRUE(seal.CanDrag());
+    EXPECT_FALSE(The<PaintControl>("Pen").IsPaintEnable());
+    EXPECT_EQ(Mirror().Status(), Status::Painting);
+}
+
+TEST_F(PaintTest, RubbingLongEnoughFinishesTheWipeAtTheNextRelease) {
+    // The cloth itself paints nothing here: only the rubbing counts.
+    BuildPainting(R"("ItemBrush": {"_itemsPaintable": ["Mirror"]}, "DragToCompletePaintAfterDuration": {
+        "_paintPoint": "Tip", "_itemPaintable": "Mirror", "_duration": 1, "_areaCollider": "Mirror"})",
+                  R"("ItemPaintableController": {"_disablePaintableWhenAwake": true})");
+    Grab("Tool");
+    for (int i = 0; i < 30; ++i) TipTo({-1.5f + 0.1f * static_cast<float>(i % 2), 3.f}, 0);  // above the mirror
+    FingerUp();
+    EXPECT_EQ(Mirror().Status(), Status::Original);
+
+    Grab("Tool");
+    for (int i = 0; i < 70; ++i) TipTo({0.2f * static_cast<float>(i % 2), 0});
+    EXPECT_EQ(TransparentPixels("Mirror"), 400 * 400);
+    FingerUp();
+    EXPECT_EQ(Mirror().Status(), Status::Erased);
+}
+
+TEST_F(PaintTest, ASpongeStampsEachHalfUnitThatItMoves) {
+    Build(R"({"template": "templates/paint/pen"},
+        {"template": "templates/paint/paintable", "name": "Mirror", "with": {"sprite": "board"}},
+        {"name": "Foam", "PenDecal": {"scale": 0.1}},
+        {"template": "thing", "name": "Tool", "position": [0, -6], "ItemDrag": {},
+         "DragToManuallyHitNearby": {"_paintPoint": "Tip", "_hitNearby": "Tip"},
+         "children": [{"name": "Tip", "position": [0, 1], "HitNearby": {"pen": "Foam"}}]})");
+    Grab("Tool");
+    for (int i = 0; i <= 10; ++i) TipTo({-1.5f + 0.3f * static_cast<float>(i), 0});
+    FingerUp();
+    for (const float x : {-1.5f, -0.9f, -0.3f, 0.3f, 0.9f, 1.5f}) EXPECT_EQ(MirrorAlphaAt({x, 0}), 0) << x;
+    for (const float x : {-1.2f, -0.6f, 0.f, 0.6f}) EXPECT_EQ(MirrorAlphaAt({x, 0}), 255) << x;
+}
+
+TEST_F(PaintTest, AClothLooksDirtyAfterASecondOfRubbingButOnlyWhileHeld) {
+    // The tip is the tool itself here: it moves with the finger.
+    content.Write("art/dirty.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"/>)");
+    Build(R"({"template": "templates/paint/pen"},
+        {"template": "thing", "name": "Tool", "position": [0, -6], "ItemDrag": {},
+         "ItemBrush": {"CanEnableItemPaintableWhenBeginDrag": true}, "children": [
+          {"name": "Look", "SpriteRenderer": {"sprite": "square"},
+           "DragToDeformAfterDuration": {"_sprite": "dirty", "_duration": 1}}]})");
+    Grab("Tool");
+    for (int i = 0; i < 50; ++i) FingerMove(OnScreen({0.2f * static_cast<float>(i % 2), 0}));
+    EXPECT_EQ(SpriteOf("Look"), "square");
+    for (int i = 0; i < 20; ++i) FingerMove(OnScreen({0.2f * static_cast<float>(i % 2), 0}));
+    EXPECT_EQ(SpriteOf("Look"), "dirty");
+    FingerUp();
+    EXPECT_EQ(SpriteOf("Look"), "square");
+    Grab("Tool");
+    EXPECT_EQ(SpriteOf("Look"), "dirty");
 }
 
 TEST_F(PaintTest, ContentThatAPaintableTrustsIsCheckedAndNeverCrashesTheGame) {
