@@ -9,8 +9,8 @@
 namespace Engine {
 namespace {
 
-/// A board of 4 by 4 units at the origin, the left half of whose picture is clear, a pen of radius 0.25, and a
-/// sponge at 1, 1 that stamps with it.
+/// A board of 4 by 4 units at the origin, the left half of whose picture is clear, a pen of radius 0.25, and
+/// a sponge at 1, 1 that stamps with it.
 class PaintKitTest : public Testing::DrawingTest {
 protected:
     PaintKitTest() {

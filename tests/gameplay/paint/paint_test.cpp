@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "engine/content/object_reader.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/sprite_renderer.h"
@@ -6,9 +9,10 @@
 #include "gameplay/paint/item_brush.h"
 #include "gameplay/paint/item_brush_active_area.h"
 #include "gameplay/paint/item_brush_only_paint_when_drop.h"
-#include "gameplay/paint/paint_drag_tools.h"
 #include "gameplay/paint/item_paintable_controller.h"
 #include "gameplay/paint/paint_control.h"
+#include "gameplay/paint/paint_drag_tools.h"
+#include "tests/support/source_folder.h"
 #include "tests/support/tool_test.h"
 
 namespace Testing {
@@ -19,6 +23,13 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Status = ItemPaintableController::PaintStatus;
+
+std::string ReadTextFile(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 /// A level with the pen, a "Mirror" of 4 by 4 units at the origin, and a tool whose tip paints.
 class PaintTest : public ToolTest {
@@ -212,7 +223,8 @@ TEST_F(PaintTest, RubbingLongEnoughFinishesTheWipeAtTheNextRelease) {
         "_paintPoint": "Tip", "_itemPaintable": "Mirror", "_duration": 1, "_areaCollider": "Mirror"})",
                   R"("ItemPaintableController": {"_disablePaintableWhenAwake": true})");
     Grab("Tool");
-    for (int i = 0; i < 30; ++i) TipTo({-1.5f + 0.1f * static_cast<float>(i % 2), 3.f}, 0);  // above the mirror
+    for (int i = 0; i < 30; ++i)
+        TipTo({-1.5f + 0.1f * static_cast<float>(i % 2), 3.f}, 0);  // above the mirror
     FingerUp();
     EXPECT_EQ(Mirror().Status(), Status::Original);
 
@@ -254,6 +266,35 @@ TEST_F(PaintTest, AClothLooksDirtyAfterASecondOfRubbingButOnlyWhileHeld) {
     EXPECT_EQ(SpriteOf("Look"), "square");
     Grab("Tool");
     EXPECT_EQ(SpriteOf("Look"), "dirty");
+}
+
+TEST_F(PaintTest, TheFixtureWipesAMirrorAndGlazesADoughnutFromContentAlone) {
+    for (const char* file : {"art/fixtures/steam.svg", "art/fixtures/glaze.svg"})
+        content.Write(file, ReadTextFile(SourceFolder() + "/tests/content/" + file));
+    NewWorld();
+    Spawn(ReadTextFile(SourceFolder() + "/tests/content/scenes/PaintFixture.json"));
+    RunFrames();
+    auto& steam = The<ItemPaintableController_StatusComplete>("Steam");
+    auto& glaze = The<ItemPaintableController_StatusComplete>("Glaze");
+    EXPECT_EQ(The<ItemPaintableController>("Glaze").Status(), Status::Erased);
+
+    Grab("Sponge");
+    for (float y = 2; y <= 5.6f; y += 0.5f) {
+        FingerMove(OnScreen({-2.2f, y}));
+        FingerMove(OnScreen({2.2f, y}));
+    }
+    FingerUp();
+    EXPECT_TRUE(steam.IsCompleted());
+    EXPECT_FALSE(glaze.IsCompleted());
+
+    Grab("Brush");
+    const Vec2 tip = Named("Tip").Position() - Named("Brush").Position();
+    for (float y = -4; y <= -0.8f; y += 0.35f) {
+        FingerMove(OnScreen(Vec2(-1.8f, y) - tip));
+        FingerMove(OnScreen(Vec2(1.8f, y) - tip));
+    }
+    FingerUp();
+    EXPECT_TRUE(glaze.IsCompleted());
 }
 
 TEST_F(PaintTest, ContentThatAPaintableTrustsIsCheckedAndNeverCrashesTheGame) {
