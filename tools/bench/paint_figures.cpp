@@ -28,8 +28,8 @@ struct Wipe {
         Object::Create("Camera").Add<Camera>();
         Object& board = Object::Create("Board");
         board.SetLocalScale(10.8f / (PaintableSide / PixelsPerUnit));
-        auto& renderer = board.Add<SpriteRenderer>();
-        renderer.SetSprite(
+        auto& boardRenderer = board.Add<SpriteRenderer>();
+        boardRenderer.SetSprite(
             Sprite::FromPicture(Picture(PixelSize(PaintableSide), Pixel::From(Color::White()))));
         board.Add<PaintableTexture>();
         board.Add<ChangeCounter>();
