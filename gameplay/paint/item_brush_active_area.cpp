@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "gameplay/items/item_drag.h"
 #include "gameplay/paint/item_brush.h"
 
 namespace Qelta::Template::Organization {

@@ -13,6 +13,12 @@ void PaintDragTool::Describe(Type<PaintDragTool>& type) {
     type.Field("_paintPoint", &PaintDragTool::_paintPoint);
 }
 
+void PaintDragTool::OnCreate() {
+    if (_itemDrag || Self().Find<ItemDrag>()) return;
+    Log::Error("{}: needs an ItemDrag beside it", Path());
+    SetEnabled(false);
+}
+
 void PaintDragTool::OnEnable() {
     GetItemDrag().OnBeginDrag.WhileEnabled(*this, [this] {
         _previousPosition = GetFocusPosition();

@@ -21,6 +21,8 @@ public:
     static void Describe(Type<PaintDragTool>& type);
 
 protected:
+    /// Without an `ItemDrag` beside it, it says so once and stops.
+    void OnCreate() override;
     void OnEnable() override;
 
     virtual bool IsWorking() const { return true; }

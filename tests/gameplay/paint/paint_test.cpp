@@ -6,12 +6,15 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/paint/change_counter.h"
 #include "engine/paint/paintable_texture.h"
+#include "engine/paint/pen_decal.h"
+#include "engine/particles/particle_system.h"
 #include "gameplay/paint/item_brush.h"
 #include "gameplay/paint/item_brush_active_area.h"
 #include "gameplay/paint/item_brush_only_paint_when_drop.h"
 #include "gameplay/paint/item_paintable_controller.h"
 #include "gameplay/paint/paint_control.h"
 #include "gameplay/paint/paint_drag_tools.h"
+#include "gameplay/paint/sub_item_brush.h"
 #include "tests/support/source_folder.h"
 #include "tests/support/tool_test.h"
 
@@ -266,6 +269,101 @@ TEST_F(PaintTest, AClothLooksDirtyAfterASecondOfRubbingButOnlyWhileHeld) {
     EXPECT_EQ(SpriteOf("Look"), "square");
     Grab("Tool");
     EXPECT_EQ(SpriteOf("Look"), "dirty");
+}
+
+TEST_F(PaintTest, AStainThatIsWipedAwayGoesWithAStar) {
+    BuildPainting(Cloth, R"("position": [0.5, 0], "with": {"sprite": "board"},
+        "ItemPaintableController": {"_deactiveGameObjectWhenErased": true, "_vfxStar": "Star", "_paintRatio": 0})",
+                  R"({"name": "Star", "active": false},
+        {"name": "Late", "position": [0, 6], "note": "Its controller is created before its picture is built.",
+         "SpriteRenderer": {"sprite": "board"}, "ItemPaintableController": {"_erasedWhenAwake": true},
+         "PaintableSprite": {}, "PaintableTexture": {}, "ChangeCounter": {}})");
+    EXPECT_EQ(The<ItemPaintableController>("Late").Status(), Status::Erased);
+    EXPECT_EQ(TransparentPixels("Late"), 400 * 400);
+
+    Grab("Tool");
+    Rub(-1.8f, 1.8f, 0.6f);
+    TipTo({3, 1.8f});
+    EXPECT_TRUE(Named("Mirror").IsActive());
+    FingerUp();
+    EXPECT_FALSE(Named("Mirror").IsActive());
+    EXPECT_TRUE(Named("Star").IsActive());
+    EXPECT_TRUE(IsAt("Star", {0.5f, 0}));
+}
+
+TEST_F(PaintTest, ThePenKeepsTheBlendThatContentGaveItUntilTheModeChanges) {
+    Build(
+        R"({"template": "templates/paint/pen", "overrides": {"Decal": {"PenDecal": {"blendMode": {"Blend": 8}}}}})");
+    auto& pen = The<PaintControl>("Pen");
+    pen.SetPaintMode(PaintControl::PaintMode::Erase);
+    EXPECT_EQ(pen.GetPaintMode(), PaintControl::PaintMode::ReplaceOriginal);
+    pen.SetPaintMode(PaintControl::PaintMode::ReplaceOriginal);
+    pen.SetPaintMode(PaintControl::PaintMode::Erase);
+    EXPECT_EQ(pen.GetPaintMode(), PaintControl::PaintMode::Erase);
+    EXPECT_EQ(The<PenDecal>("Decal").GetBlendMode().ChannelMask, Vec4(0, 0, 0, 1));
+
+    pen.SetPaintRadius(0.3f);
+    pen.SetPenOpacity(0.5f);
+    EXPECT_EQ(The<PenDecal>("Decal").Scale(), Vec3(0.3f));
+    EXPECT_EQ(The<PenDecal>("Decal").GetColor().a, 0.5f);
+    RunFrames(6);
+    EXPECT_FALSE(Named("Decal").IsActive());
+}
+
+TEST_F(PaintTest, ASubBrushPaintsItsOwnPaintableWithItsOwnPenAndGivesItBack) {
+    Build(R"({"template": "templates/paint/pen"},
+        {"template": "templates/paint/paintable", "name": "Mirror", "with": {"sprite": "board"}},
+        {"template": "templates/paint/paintable", "name": "Plate", "with": {"sprite": "board", "order": 30},
+         "ItemPaintableController": {"_disablePaintableWhenAwake": true}},
+        {"name": "SubInput", "ScreenHitInput": {"pens": ["SubDecal"]}},
+        {"name": "SubPointer", "CustomPointer": {"hitInput": "SubInput"}},
+        {"name": "SubDecal", "PenDecal": {"scale": 0.2}},
+        {"template": "thing", "name": "Tool", "position": [0, -6], "SpriteRenderer": {"order": 50}, "ItemDrag": {},
+         "ItemBrush": {"_paintPoint": "Tip", "_paintRadius": 0.5, "_itemsPaintable": ["Mirror"],
+                       "CanEnableItemPaintableWhenBeginDrag": true},
+         "children": [{"name": "Tip", "position": [0, 1]},
+                      {"name": "Sub", "SubItemBrush": {"_paintDecal": "SubDecal", "_itemPaintable": "Plate",
+                                                       "_customPointer": "SubPointer", "_paintPoint": "Tip"}}]})");
+    auto alphaOf = [](std::string_view name, Vec2 place) {
+        const auto& texture = The<PaintableTexture>(name);
+        const glm::ivec2 pixel(texture.ToPixels(place));
+        return texture.Current().At(pixel.x, pixel.y).a;
+    };
+    Grab("Tool");
+    TipTo({-2.5f, 0});
+    TipTo({2.5f, 0});
+    EXPECT_TRUE(The<SubItemBrush>("Sub").IsPainting());
+    FingerUp();
+    EXPECT_EQ(alphaOf("Plate", {1, 0}), 0);
+    EXPECT_EQ(alphaOf("Plate", {1, 0.4f}), 255);  // the scene's pen leaves it alone
+    EXPECT_EQ(alphaOf("Mirror", {1, 0.4f}), 0);
+    EXPECT_EQ(The<PaintableTexture>("Plate").Group(), 0);
+    EXPECT_FALSE(Named("SubDecal").IsActive());
+    EXPECT_FALSE(The<ItemPaintableController>("Plate").IsPaintEnable());
+}
+
+TEST_F(PaintTest, SnowBurstsOnlyWhenMoreThanTwoHundredPixelsChangeInAFrame) {
+    for (const int width : {200, 201}) {
+        content.Write("art/line.svg",
+                      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="1">
+            <rect width="{0}" height="1"/></svg>)",
+                                  width));
+        BuildTool(R"("ItemBrush": {"_paintPoint": "Tip", "_paintRadius": 0.5, "_itemsPaintable": ["Line"],
+                      "CanEnableItemPaintableWhenBeginDrag": true},
+                     "ItemPaintDoShowVfx": {"_vfxGameObject": "Snow", "_onlyShowWhenPaint": true})",
+                  R"({"template": "templates/paint/pen"},
+                     {"template": "templates/paint/paintable", "name": "Line", "with": {"sprite": "line"}},
+                     {"name": "Snow", "active": false, "ParticleSystem": {"sprites": ["square"], "rate": 10, "loop": true, "playWhenEnabled": false}})");
+        RunSeconds(1.1);
+        Grab("Tool");
+        TipTo({-3, 0});
+        TipTo({3, 0});
+        EXPECT_EQ(The<ChangeCounter>("Line").ChangedCount(), width);
+        EXPECT_EQ(Named("Snow").IsActive() && The<ParticleSystem>("Snow").IsPlaying(), width > 200) << width;
+        RunSeconds(0.3);
+        EXPECT_FALSE(The<ParticleSystem>("Snow").IsPlaying());
+        FingerUp();
+    }
 }
 
 TEST_F(PaintTest, TheFixtureWipesAMirrorAndGlazesADoughnutFromContentAlone) {
