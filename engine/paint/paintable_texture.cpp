@@ -139,6 +139,14 @@ Vec2 PaintableTexture::ToPixels(Vec2 world) const {
     return (local - lowerLeft) / size * Vec2(Size());
 }
 
+Vec2 PaintableTexture::ToWorld(Vec2 pixels) const {
+    const Vec2 size = _renderer->Size();
+    Vec2 local = -size * _sprite->Pivot() + pixels / Vec2(Size()) * size;
+    if (_renderer->FlipX()) local.x = -local.x;
+    if (_renderer->FlipY()) local.y = -local.y;
+    return _renderer->Self().LocalToWorld().Point(local);
+}
+
 Vec2 PaintableTexture::PixelsPerWorldUnit() const {
     const Affine& place = _renderer->Self().LocalToWorld();
     const Vec2 worldSize = _renderer->Size() * Vec2(glm::length(place.x), glm::length(place.y));

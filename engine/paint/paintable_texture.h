@@ -50,6 +50,8 @@ public:
 
     /// Where a point of the world falls, in pixels from the lower left corner.
     Vec2 ToPixels(Vec2 world) const;
+    /// The other way: where a point of the texture, in pixels, lies in the world.
+    Vec2 ToWorld(Vec2 pixels) const;
     /// How many pixels a world unit covers there, along the texture's x and y.
     Vec2 PixelsPerWorldUnit() const;
     PixelSize Size() const { return _source.Size(); }

@@ -17,6 +17,7 @@
 #include "gameplay/paint/sub_item_brush.h"
 #include "tests/support/source_folder.h"
 #include "tests/support/tool_test.h"
+#include "tools/playtest/solve/solver.h"
 
 namespace Testing {
 namespace {
@@ -393,6 +394,20 @@ TEST_F(PaintTest, TheFixtureWipesAMirrorAndGlazesADoughnutFromContentAlone) {
     }
     FingerUp();
     EXPECT_TRUE(glaze.IsCompleted());
+}
+
+TEST_F(PaintTest, SolveWipesAndPaintsTheFixtureByTouches) {
+    for (const char* file : {"art/fixtures/steam.svg", "art/fixtures/glaze.svg"})
+        content.Write(file, ReadTextFile(SourceFolder() + "/tests/content/" + file));
+    NewWorld();
+    Spawn(ReadTextFile(SourceFolder() + "/tests/content/scenes/PaintFixture.json"));
+    RunFrames();
+    Playtest::SolverTable solvers;
+    Playtest::AddPaintSolvers(solvers);
+    for (int move = 0; move < 20 && solvers.front()(); ++move) RunSeconds(0.5);
+    EXPECT_FALSE(solvers.front()());
+    EXPECT_TRUE(The<ItemPaintableController_StatusComplete>("Steam").IsCompleted());
+    EXPECT_TRUE(The<ItemPaintableController_StatusComplete>("Glaze").IsCompleted());
 }
 
 TEST_F(PaintTest, ContentThatAPaintableTrustsIsCheckedAndNeverCrashesTheGame) {

@@ -27,6 +27,7 @@ SolverTable AllSolvers() {
     AddToolSolvers(solvers);
     AddFadeSolvers(solvers);
     AddRotationSolvers(solvers);
+    AddPaintSolvers(solvers);
     return solvers;
 }
 

@@ -19,6 +19,7 @@ void AddBoxSolvers(SolverTable& solvers);
 void AddToolSolvers(SolverTable& solvers);
 void AddFadeSolvers(SolverTable& solvers);
 void AddRotationSolvers(SolverTable& solvers);
+void AddPaintSolvers(SolverTable& solvers);
 
 /// Throws `Failure`, saying where the script stands, if the level is lost or nothing moves it on.
 void PlayUntilWon();
