@@ -387,7 +387,8 @@ TEST_F(PaintTest, TheFixtureWipesAMirrorAndGlazesADoughnutFromContentAlone) {
     EXPECT_FALSE(glaze.IsCompleted());
 
     Grab("Brush");
-    const Vec2 tip = Named("Tip").Position() - Named("Brush").Position();
+    RunSeconds(0.3);  // the pick-up's growth moves the tip
+    const Vec2 tip = The<ItemBrush>("Brush").PaintPoint()->Position() - Named("Brush").Position();
     for (float y = -4; y <= -0.8f; y += 0.35f) {
         FingerMove(OnScreen(Vec2(-1.8f, y) - tip));
         FingerMove(OnScreen(Vec2(1.8f, y) - tip));
