@@ -411,6 +411,27 @@ TEST_F(PaintTest, SolveWipesAndPaintsTheFixtureByTouches) {
     EXPECT_TRUE(The<ItemPaintableController_StatusComplete>("Glaze").IsCompleted());
 }
 
+TEST_F(PaintTest, AStaticBrushPaintsAtItsPointWhileAnActionListHasItOn) {
+    BuildPainting(R"("note": "")", "", R"({"name": "Spray", "position": [1, 1],
+        "StaticItemBrush": {"_paintPoint": ".", "_paintRadius": 0.3, "_itemsPaintable": ["Mirror"]}},
+        {"name": "Step", "active": false, "ItemBrushSetter": {"_itemBrush": "Spray", "_itemsPaintable": [],
+                                                              "_resetPaintMode": true, "_paintMode": "ReplaceOriginal"}})");
+    auto& spray = The<StaticItemBrush>("Spray");
+    spray.Activate(true);
+    FingerDown(OnScreen({-3, -3}));
+    FingerMove(OnScreen({-3.5f, -3}));
+    EXPECT_EQ(MirrorAlphaAt({1, 1}), 0);
+    EXPECT_EQ(MirrorAlphaAt({-1, -1}), 255);
+    FingerUp();
+    spray.Activate(false);
+    EXPECT_FALSE(The<PaintControl>("Pen").IsPaintEnable());
+    EXPECT_EQ(Mirror().Status(), Status::Original);  // too little to count
+
+    Named("Step").SetActive(true);
+    EXPECT_TRUE(spray.ItemsPaintable().empty());
+    EXPECT_EQ(spray.GetPaintMode(), PaintControl::PaintMode::ReplaceOriginal);
+}
+
 TEST_F(PaintTest, ContentThatAPaintableTrustsIsCheckedAndNeverCrashesTheGame) {
     NewWorld();
     const std::pair<const char*, const char*> broken[] = {
