@@ -17,7 +17,7 @@ namespace {
 constexpr float SoftEdge = 0.5f;  // pixels on either side of a stamp's rim, for a smooth edge
 
 uint8_t ToByte(float value) {
-    return static_cast<uint8_t>(std::clamp(value, 0.f, 255.f) + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 255.f)));
 }
 
 /// The interval of x, possibly empty, in which `low <= slope * x + offset <= high`.

@@ -191,12 +191,13 @@ bool ItemPaintableController_StatusComplete::IsCompleted() const {
     return _itemPaintable && _itemPaintable->Status() == _paintStatus;
 }
 
-void ItemPaintableController_StatusComplete::OnStart() {
+void ItemPaintableController_StatusComplete::OnCreate() {
     _itemPaintable = Self().Find<ItemPaintableController>();
-    if (!_itemPaintable) {
-        Log::Error("{}: needs an ItemPaintableController beside it", Path());
-        return;
-    }
+    if (!_itemPaintable) Log::Error("{}: needs an ItemPaintableController beside it", Path());
+}
+
+void ItemPaintableController_StatusComplete::OnStart() {
+    if (!_itemPaintable) return;
     _itemPaintable->OnStatusChanged.Add(*this, [this](ItemPaintableController::PaintStatus status) {
         if (status == _paintStatus) MarkCompleted();
     });

@@ -102,6 +102,7 @@ public:
     bool IsCompleted() const override;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
 
     Ref<ItemPaintableController> _itemPaintable;
