@@ -59,7 +59,7 @@ struct Wipe {
 
 void PaintStroke(benchmark::State& state) {
     Wipe wipe;
-    Samples strokes;
+    Samples strokes(Samples::Clock::Cpu);
     Samples frames;
     for (auto _ : state) {
         strokes.Take([&] {
