@@ -9,7 +9,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/paint/paintable_sprite.h"
-#include "engine/scene/stage.h"
+#include "engine/world/world.h"
 
 namespace Engine {
 namespace {
@@ -65,6 +65,11 @@ std::optional<Color> ParseColor(std::string_view text) {
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
+/// The world's built textures, so that a pen needn't search the scene for them in each frame.
+struct BuiltTextures {
+    std::vector<Ref<PaintableTexture>> textures;
+};
+
 }  // namespace
 
 void PaintableTexture::Describe(Type<PaintableTexture>& type) {
@@ -75,6 +80,7 @@ void PaintableTexture::Describe(Type<PaintableTexture>& type) {
 
 void PaintableTexture::Build(SpriteRenderer& renderer) {
     const Asset<Sprite>& original = renderer.GetSprite();
+    if (!IsBuilt()) Service<BuiltTextures>().textures.emplace_back(this);
     _source = original->Pixels();
     _originalSprite = original;
     _renderer = &renderer;
@@ -120,10 +126,11 @@ void PaintableTexture::ExecuteCommands(bool notify) {
     if (notify) OnExecuted.Raise();
 }
 
-std::vector<PaintableTexture*> PaintableTexture::All() {
-    auto all = FindAllInWorld<PaintableTexture>(Inactive::Include);
-    std::erase_if(all, [](const PaintableTexture* texture) { return !texture->IsBuilt(); });
-    return all;
+void PaintableTexture::ForEach(FunctionRef<void(PaintableTexture&)> visit) {
+    const auto& built = Service<BuiltTextures>().textures;
+    for (size_t i = 0; i < built.size(); ++i) {
+        if (PaintableTexture* texture = built[i].Get()) visit(*texture);
+    }
 }
 
 const Picture& PaintableTexture::Current() const {
@@ -279,6 +286,8 @@ void PaintableTexture::Recount() {
 }
 
 void PaintableTexture::OnDestroy() {
+    std::erase_if(Service<BuiltTextures>().textures,
+                  [this](const Ref<PaintableTexture>& texture) { return !texture || texture.Get() == this; });
     if (_renderer && _renderer->GetSprite() == _sprite) _renderer->SetSprite(_originalSprite);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/core/event.h"
+#include "engine/core/function_ref.h"
 #include "engine/core/ref.h"
 #include "engine/draw/picture.h"
 #include "engine/scene/component.h"
@@ -43,8 +44,9 @@ public:
 
     /// Lets the counters know of what has been painted since they last heard.
     void ExecuteCommands(bool notify = true);
-    /// Every paint texture of the world that is built, active or not.
-    static std::vector<PaintableTexture*> All();
+    /// Visits every paint texture of the world that is built, active or not, in the order they were built.
+    /// One that is built meanwhile is visited too.
+    static void ForEach(FunctionRef<void(PaintableTexture&)> visit);
 
     // What a pen does.
 

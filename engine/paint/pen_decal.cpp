@@ -66,14 +66,14 @@ void PenDecal::Stroke(Vec3 from, Vec3 to, float pressure) {
         if (_targetTexture->TakesPaint()) paint(*_targetTexture);
         return;
     }
-    for (PaintableTexture* texture : PaintableTexture::All()) {
-        if (texture->Group() != _group || !texture->TakesPaint()) continue;
-        const Rect bounds = texture->Self().Get<SpriteRenderer>().Bounds();
+    PaintableTexture::ForEach([&](PaintableTexture& texture) {
+        if (texture.Group() != _group || !texture.TakesPaint()) return;
+        const Rect bounds = texture.Self().Get<SpriteRenderer>().Bounds();
         if (bounds.max.x < sweep.min.x || bounds.min.x > sweep.max.x || bounds.max.y < sweep.min.y ||
             bounds.min.y > sweep.max.y)
-            continue;
-        paint(*texture);
-    }
+            return;
+        paint(texture);
+    });
 }
 
 }  // namespace Engine

@@ -57,7 +57,7 @@ void PaintControl::SetPenEnable(bool isEnable) {
         return;
     }
     // The last strokes are counted before anybody hears that painting has ended.
-    for (PaintableTexture* texture : PaintableTexture::All()) texture->ExecuteCommands(true);
+    PaintableTexture::ForEach([](PaintableTexture& texture) { texture.ExecuteCommands(true); });
     OnEndPaint.Raise();
 }
 

@@ -83,12 +83,14 @@ TEST_F(ProgramsTest, ASignalEndsTheGameInTheOrdinaryWay) {
 }
 
 TEST_F(ProgramsTest, TheBenchmarkPrintsItsFiguresAndASteadyFrameAllocatesNothing) {
-    ASSERT_EQ(Run("bench --json --only 'WholeFrame|UpdateAndBatching/1000/'"), 0) << Read("err");
+    ASSERT_EQ(Run("bench --json --only 'WholeFrame|UpdateAndBatching/1000/|PaintStroke'"), 0) << Read("err");
     const auto figures = nlohmann::json::parse(Read("out"));
     EXPECT_GT(figures.at("sprites_300_ratio_to_bare_gl"), 0);
     EXPECT_GT(figures.at("sprites_1000_cpu_ms"), 0);
     EXPECT_EQ(figures.at("sprites_300_steady_allocations"), 0);
     EXPECT_EQ(figures.at("sprites_1000_steady_allocations"), 0);
+    EXPECT_GT(figures.at("paint_1024_stroke_ms"), 0);
+    EXPECT_EQ(figures.at("paint_1024_steady_allocations"), 0);
 }
 
 TEST_F(ProgramsTest, TheContentCheckNamesEveryBrokenFile) {
