@@ -219,6 +219,14 @@ TEST_F(PaintTest, AStampLandsWhereTheSealIsLetGoAndHoldsItUntilDone) {
     EXPECT_TRUE(seal.CanDrag());
     EXPECT_FALSE(The<PaintControl>("Pen").IsPaintEnable());
     EXPECT_EQ(Mirror().Status(), Status::Painting);
+
+    // Put away in the middle of a stamp, it lets go of the pen, and its drop never carries on.
+    DragTo("Seal", {1, 1});
+    Named("Seal").SetActive(false);
+    EXPECT_FALSE(The<PaintControl>("Pen").IsPaintEnable());
+    EXPECT_TRUE(seal.CanDrag());
+    RunSeconds(0.5);
+    EXPECT_FALSE(The<ItemPaintableController>("Mirror").IsPaintEnable());
 }
 
 TEST_F(PaintTest, RubbingLongEnoughFinishesTheWipeAtTheNextRelease) {
@@ -365,6 +373,19 @@ TEST_F(PaintTest, SnowBurstsOnlyWhenMoreThanTwoHundredPixelsChangeInAFrame) {
         EXPECT_FALSE(The<ParticleSystem>("Snow").IsPlaying());
         FingerUp();
     }
+
+    // Without the flag it snows for as long as the tip is over a paintable.
+    BuildPainting(std::string(Cloth) + R"(, "ItemPaintDoShowVfx": {"_vfxGameObject": "Snow"})", "",
+                  R"({"name": "Snow", "ParticleSystem": {"sprites": ["square"], "rate": 10, "loop": true,
+                                                         "playWhenEnabled": false}})");
+    RunSeconds(1.1);
+    Grab("Tool");
+    TipTo({3, 3}, 0.1);
+    EXPECT_FALSE(The<ParticleSystem>("Snow").IsPlaying());
+    TipTo({1, 1}, 0.1);
+    EXPECT_TRUE(The<ParticleSystem>("Snow").IsPlaying());
+    TipTo({3, 3}, 0.1);
+    EXPECT_FALSE(The<ParticleSystem>("Snow").IsPlaying());
 }
 
 TEST_F(PaintTest, TheFixtureWipesAMirrorAndGlazesADoughnutFromContentAlone) {
