@@ -15,6 +15,7 @@
 #include "services/ads/max_integration.h"
 #include "shell/ads/popup_ads.h"
 #include "shell/claim/coin_claim_controller.h"
+#include "shell/config/define.h"
 #include "shell/config/level_manager.h"
 
 namespace Qelta::Game {
@@ -214,7 +215,9 @@ Task<> WinPopup::Reveal(int star) {
 }
 
 void WinPopup::FadeInCorners() {
-    for (CanvasGroup* group : {&_homeButton->Sibling<CanvasGroup>(), _coinViewGroup.Get()}) {
+    CanvasGroup& home = _homeButton->Sibling<CanvasGroup>();
+    for (CanvasGroup* group : {&home, _coinViewGroup.Get()}) {
+        if (group == &home && !Define::SceneName::HasHomeScreen()) continue;
         group->Self().SetActive(true);
         Tweens::Fade(*group, 1, CornersFadeSeconds).From(0.f);
     }

@@ -1,8 +1,16 @@
 #include "shell/config/define.h"
 
+#include "engine/content/assets.h"
+#include "engine/scene/scenes.h"
 #include "services/config/game_config.h"
 
-namespace Qelta::Game::Define::UIName {
+namespace Qelta::Game::Define {
+
+bool SceneName::HasHomeScreen() {
+    return Service<Assets>().Locate(Scenes::PathOf(LEVEL_SELECTION_SCENE) + ".json").has_value();
+}
+
+namespace UIName {
 
 std::string PlainOrTwin(std::string path, bool isMRec) {
     if (isMRec && GameConfig::I().GetBooleanValue(GameConfigKey::ENABLE_SHOW_MREC_AND_BANNER))
@@ -10,4 +18,5 @@ std::string PlainOrTwin(std::string path, bool isMRec) {
     return path;
 }
 
-}  // namespace Qelta::Game::Define::UIName
+}  // namespace UIName
+}  // namespace Qelta::Game::Define

@@ -47,10 +47,17 @@ void CacheViews() {
 
 /// For a new player this also unlocks the first level and makes it the current one.
 std::string ChooseFirstScene() {
-    const Asset<LevelDataConfig>& first = LevelManager::I().Configs().front();
-    if (UserData::I().GetLevelData(first->ID)) return Define::SceneName::LEVEL_SELECTION_SCENE;
+    LevelManager& levels = LevelManager::I();
+    const Asset<LevelDataConfig>& first = levels.Configs().front();
+    if (UserData::I().GetLevelData(first->ID)) {
+        if (Define::SceneName::HasHomeScreen()) return Define::SceneName::LEVEL_SELECTION_SCENE;
+        const Asset<LevelDataConfig> current = levels.CurrentConfig();
+        if (current && UserData::I().GetLevelData(current->ID)) return current->SceneReference;
+        levels.SetCurrentConfig(first);
+        return first->SceneReference;
+    }
     UserData::I().UnlockLevelDataIfNeed(first->ID);
-    LevelManager::I().SetCurrentConfig(first);
+    levels.SetCurrentConfig(first);
     return first->SceneReference;
 }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "shell/player/user_data.h"
 #include "shell/transitions/scene_transition.h"
 #include "tests/support/level_flow_test.h"
@@ -19,6 +21,23 @@ TEST_F(StartUpTest, TheBarLeadsANewPlayerIntoTheFirstLevelAndAReturningOneHome) 
         EXPECT_EQ(UserData::I().LastTimePlayLevelID(), FirstID);
     }
     EXPECT_EQ(UserData::I().LoginCount(), 2);
+}
+
+TEST_F(StartUpTest, WithoutAHomeScreenAReturningPlayerGoesOnWithTheCurrentLevelAndNoWayLeadsHome) {
+    std::filesystem::remove(content.Path() + "/scenes/LevelSelection.json");
+    options.settings.ads = Platform::Desktop::AdSupply::NoFill;
+    Begin();
+    Win();
+    Play("wait 3");
+    Play("tap WinPopup._homeButton");
+    EXPECT_EQ(Status("state"), "Win");
+    Play("tap WinPopup._continuesButton");
+    Play("until scene levels/second");
+
+    Play("relaunch 60");
+    Play("until scene levels/second 3.2");
+    Play("until state Playing 0.1");
+    EXPECT_EQ(UserData::I().LastTimePlayLevelID(), SecondID);
 }
 
 TEST_F(StartUpTest, TheSceneTransitionFillsItsBarEachTime) {
