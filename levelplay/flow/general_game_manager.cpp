@@ -109,14 +109,19 @@ void GeneralGameManager::ReactToState(EGameState state) {
 
 void GeneralGameManager::OfferMoreTime() {
     if (RemoveTimerUsed || CurGameState.Value() != EGameState::Playing) return;
-    CurGameState.SetValue(EGameState::Pause);
-    UIManager::I().Open(UserData::I().RemoveTimer() > 0 ? UIName::REVIVE_POPUP_ADDTIME_OR_USE_REMOVE_TIMER
-                                                        : UIName::REVIVE_POPUP_ADDTIME());
+    Offer(UserData::I().RemoveTimer() > 0 ? UIName::REVIVE_POPUP_ADDTIME_OR_USE_REMOVE_TIMER
+                                          : UIName::REVIVE_POPUP_ADDTIME());
 }
 
 void GeneralGameManager::OfferMoreChances() {
+    Offer(UIName::REVIVE_POPUP_ADDCHANCE);
+}
+
+void GeneralGameManager::Offer(const std::string& revival) {
+    // A pause with no popup to end it would hold the level for ever; without one the level goes on.
+    if (!UIManager::I().HasView(revival)) return;
     CurGameState.SetValue(EGameState::Pause);
-    UIManager::I().Open(UIName::REVIVE_POPUP_ADDCHANCE);
+    UIManager::I().Open(revival);
 }
 
 void GeneralGameManager::AddTime() {

@@ -53,6 +53,8 @@ private:
     void ReactToState(EGameState state);
     void OfferMoreTime();
     void OfferMoreChances();
+    /// Pauses the level for a revival, if that popup is in the content.
+    void Offer(const std::string& revival);
     void WinLevel();
     void LoseLevel();
     void LeaveLevel();
