@@ -34,6 +34,11 @@ bool IsAdDue(bool hasAd) {
                         GameConfig::I().GetIntValue(GameConfigKey::INTERSTIAL_AD_WIN_THRESHOLD);
 }
 
+Asset<LevelDataConfig> TargetOf(int levelID) {
+    const LevelManager& levels = LevelManager::I();
+    return levelID == GeneralGameManager::NextLevel ? levels.GetNextConfig() : levels.GetLevelConfig(levelID);
+}
+
 void PauseClocks(bool isPaused) {
     TimeManager::I().PauseTimer(isPaused);
     IdleManager::I().PauseTimer(isPaused);
@@ -214,18 +219,18 @@ void GeneralGameManager::GotoNextLevel(const std::string& whereToLog, bool hasAd
 
 void GeneralGameManager::GotoLevel(int levelID, const std::string& whereToLog,
                                    std::function<void()> onCloseAds) {
-    if (BaseTransition::Running() || !LevelManager::I().GetNextConfig()) return;
+    // Checked before the level is left, which would otherwise end in a level that nobody plays.
+    if (BaseTransition::Running() || !LevelManager::I().GetNextConfig() || !TargetOf(levelID)) return;
     LeaveLevel();
     AfterInterstitial(whereToLog, true, [=, this] { GotoLevel(levelID, onCloseAds); });
 }
 
 void GeneralGameManager::GotoLevel(int levelID, std::function<void()> onFinish) {
-    LevelManager& levels = LevelManager::I();
-    const auto target = levelID == NextLevel ? levels.GetNextConfig() : levels.GetLevelConfig(levelID);
+    const Asset<LevelDataConfig> target = TargetOf(levelID);
     if (BaseTransition::Running() || !target) return;
     LeaveLevel();
     UserData::I().UnlockLevelDataIfNeed(target->ID);
-    levels.SetCurrentConfig(target);
+    LevelManager::I().SetCurrentConfig(target);
     LevelTransition::Show(target->SceneReference, LevelTransition::Onward, std::move(onFinish));
 }
 

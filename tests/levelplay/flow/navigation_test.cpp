@@ -38,7 +38,10 @@ TEST_F(NavigationTest, EachWayOutLeadsToItsScene) {
         EXPECT_EQ(Status("views"), Status("state") == "Idle" ? Json::array() : Json({"Menu/GameplayMenu"}));
     }
     Flow().GotoLevel(999);
+    Flow().GotoLevel(999, "", {});
+    Play("wait 1.5");
     EXPECT_EQ(Status("state"), "Playing");
+    EXPECT_EQ(Status("scene"), "levels/second");
 }
 
 TEST_F(NavigationTest, AnInterstitialComesFirstOnceEnoughLevelsAreWon) {
