@@ -31,13 +31,14 @@ TEST_F(StartUpTest, WithoutAHomeScreenAReturningPlayerGoesOnWithTheCurrentLevelA
     Play("wait 3");
     Play("tap WinPopup._homeButton");
     EXPECT_EQ(Status("state"), "Win");
-    Play("tap WinPopup._continuesButton");
-    Play("until scene levels/second");
 
+    // Quit before a way on is chosen: the next launch leads on to the level that the win unlocked.
     Play("relaunch 60");
     Play("until scene levels/second 3.2");
     Play("until state Playing 0.1");
     EXPECT_EQ(UserData::I().LastTimePlayLevelID(), SecondID);
+    Play("relaunch 60");
+    Play("until scene levels/second 3.2");
 }
 
 TEST_F(StartUpTest, TheSceneTransitionFillsItsBarEachTime) {
