@@ -194,7 +194,7 @@ void GeneralGameManager::AfterInterstitial(const std::string& whereToLog, bool i
 }
 
 void GeneralGameManager::BackToLevelSelection(const std::string& whereToLog, bool hasAd) {
-    if (BaseTransition::Running()) return;
+    if (BaseTransition::Running() || !SceneName::HasHomeScreen()) return;
     LeaveLevel();
     CloseMenu();
     AfterInterstitial(whereToLog, IsAdDue(hasAd), [] {

@@ -30,6 +30,7 @@ TEST_F(StartUpTest, WithoutAHomeScreenAReturningPlayerGoesOnWithTheCurrentLevelA
     Win();
     Play("wait 3");
     Play("tap WinPopup._homeButton");
+    Flow().BackToLevelSelection("", false);
     EXPECT_EQ(Status("state"), "Win");
 
     // Quit before a way on is chosen: the next launch leads on to the level that the win unlocked.
