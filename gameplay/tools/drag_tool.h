@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/prelude.h"
+#include "gameplay/tools/focus_point.h"
 
 namespace Qelta::Template::Organization {
 
@@ -16,7 +16,7 @@ public:
 
     ItemDrag& GetItemDrag() const;
     virtual Object& GetFocusParent() const { return _paintPoint ? *_paintPoint : Self(); }
-    Vec3 GetFocusPosition() const { return GetFocusParent().Position(); }
+    Vec3 GetFocusPosition() const { return FocusPosition(&GetFocusParent(), Self()); }
     /// Measured in the plane; the rim counts.
     bool IsWithinReach(const Object& object, float radius) const;
 

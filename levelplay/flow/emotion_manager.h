@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "framework/prelude.h"
+#include "gameplay/steps/emotion_reaction.h"
 
 namespace Engine {
 class Sprite;
@@ -11,11 +12,11 @@ class SpriteRenderer;
 namespace Qelta::Game {
 
 /// A small icon that pops up to say that a move was right or wrong.
-class EmotionManager final : public Component {
+class EmotionManager final : public Component, public Template::Organization::IEmotionReaction {
 public:
     static void Describe(Type<EmotionManager>& type);
 
-    void Right() { Show(_rightSprite); }
+    void Right() override { Show(_rightSprite); }
     void Wrong() { Show(_wrongSprite); }
 
 private:

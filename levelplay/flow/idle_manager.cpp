@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "gameplay/boxes/box_controller.h"
+#include "gameplay/items/drag_item_out_of_area.h"
 #include "gameplay/items/item_drag_into_box_controller.h"
 #include "gameplay/items/item_status.h"
 #include "gameplay/progress/item_drag_to_change_scale.h"
@@ -26,6 +27,7 @@ void IdleManager::InitTimer(float duration) {
     Watch<IItemStatus>(&IItemStatus::OnCompleted);  // the fades among them
     Watch<StateMachine>(&StateMachine::OnStateExited);
     Watch<ItemDragIntoBoxController>(&ItemDragIntoBoxController::OnDropInsideTheBox);
+    Watch<DragItemOutOfArea>(&DragItemOutOfArea::OnRemoved);
     Watch<ItemRotateToMix>(&ItemRotateToMix::OnCompleted, Inactive::Skip);
     Watch<ItemDragToChangeScale>(&ItemDragToChangeScale::OnCompleted, Inactive::Skip);
     Watch<ItemDragToSplit>(&ItemDragToSplit::OnCompleted, Inactive::Skip);
