@@ -26,5 +26,17 @@ TEST_F(IdleProgressTest, AWorkedItemIsProgressIfItWasThereAtTheStart) {
     }
 }
 
+TEST_F(IdleProgressTest, ClearingAnItemAwayEndsTheIdleTime) {
+    Build(R"({"template": "thing", "name": "Cup", "ItemDrag": {}, "DragItemOutOfArea": {}})");
+    IdleManager::I().InitTimer(0.1f);
+    IdleManager::I().StartTimer();
+    RunSeconds(0.2);
+    ASSERT_TRUE(IdleManager::I().IsIdle());
+    DragTo("Cup", {2, 0});
+    EXPECT_TRUE(IdleManager::I().IsIdle());
+    RunSeconds(0.45);
+    EXPECT_FALSE(IdleManager::I().IsIdle());
+}
+
 }  // namespace
 }  // namespace Testing
