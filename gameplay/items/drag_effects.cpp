@@ -36,7 +36,7 @@ bool DragPathEffect::IsInArea(Vec3 point) const {
 
 void DragToPlaySfxLoop::Describe(Type<DragToPlaySfxLoop>& type) {
     DescribePath(type);
-    type.Field("_sfx", &DragToPlaySfxLoop::_sfx).Required();
+    type.Field("_sfx", &DragToPlaySfxLoop::_sfx);
     type.Field("_extendDuration", &DragToPlaySfxLoop::_extendDuration);
 }
 
