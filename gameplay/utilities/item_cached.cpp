@@ -19,6 +19,8 @@ void ItemCached::Describe(Type<ItemCached>& type) {
     type.Field("_isAciveOnLoad", &ItemCached::_isAciveOnLoad);
     type.Operation("Save", &ItemCached::Save);
     type.Operation("Load", &ItemCached::Load);
+    type.Operation("DoMoveToOriginalCached", &ItemCached::MoveBackFor);
+    type.Operation("DoMoveToOriginalCachedWithScale", &ItemCached::MoveAndScaleBackFor);
 }
 
 void ItemCached::Save() {

@@ -52,6 +52,9 @@ public:
 
 private:
     void OnCreate() override { Save(); }
+    // For action lists, which give a number: the seconds, with the default ease.
+    void MoveBackFor(float duration) { DoMoveToOriginalCached(duration, Ease::OutQuad); }
+    void MoveAndScaleBackFor(float duration) { DoMoveToOriginalCachedWithScale(duration, Ease::OutQuad); }
     Sequence MoveBack(float duration, Ease ease, bool withScale, std::function<void()> onComplete);
     void RestoreSortingOrder() const;
 
