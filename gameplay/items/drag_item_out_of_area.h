@@ -22,6 +22,8 @@ public:
 
     /// Once it has slid away; never cleared.
     bool IsRemoved() const { return _isRemoved; }
+    /// Null if it has none.
+    Collider* AreaCollider() const { return _areaCollider.Get(); }
 
     /// When it has slid away, each time.
     Event<> OnRemoved;

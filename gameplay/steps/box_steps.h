@@ -17,6 +17,8 @@ class Step_BoxControllerCollectItem final : public WaitingStep {
 public:
     static void Describe(Type<Step_BoxControllerCollectItem>& type);
 
+    const std::vector<Ref<ItemDragIntoBoxController>>& Items() const { return _items; }
+
 private:
     void Open() override;
     void Close() override;
@@ -39,6 +41,8 @@ public:
 
     static void Describe(Type<Step_DragSomethingOutOfBox>& type);
 
+    const std::vector<Ref<ItemDragIntoBoxController>>& Items() const { return _items; }
+
 private:
     void Open() override;
     void Close() override;
@@ -54,6 +58,8 @@ class Step_ThrowAllItemWhenDropOutsideBox final : public WaitingStep {
 public:
     static void Describe(Type<Step_ThrowAllItemWhenDropOutsideBox>& type);
 
+    const std::vector<Ref<ItemThrowWhenDropOutsideTheBox>>& Items() const { return _items; }
+
 private:
     void Open() override;
     void Close() override;
@@ -68,6 +74,8 @@ private:
 class Step_DragToRemoveSomething final : public WaitingStep {
 public:
     static void Describe(Type<Step_DragToRemoveSomething>& type);
+
+    const std::vector<Ref<DragItemOutOfArea>>& Items() const { return _items; }
 
 private:
     void Open() override;

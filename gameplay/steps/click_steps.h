@@ -25,6 +25,8 @@ public:
 
     static void Describe(Type<ClickStep>& type);
 
+    const std::vector<TargetClick>& Targets() const { return _items; }
+
 private:
     void OnCreate() override;
     void Open() override;

@@ -19,6 +19,8 @@ public:
 
     static void Describe(Type<Step_CompleteAllItem>& type);
 
+    const std::vector<Ref<IItemStatus>>& Statuses() const { return _itemsStatus; }
+
 private:
     void OnCreate() override;
     void Open() override;

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/event_system.h"
 #include "gameplay/input/drag_control.h"
+#include "gameplay/items/item_drag.h"
 #include "tools/playtest/fingers.h"
 #include "tools/playtest/target.h"
 
@@ -45,6 +46,28 @@ bool TryTap(const Object& object) {
     const auto point = ReachablePointOn(object);
     if (point) Tap(*point);
     return point.has_value();
+}
+
+Vec2 DropOffset(const ItemDrag& item, Vec2 grip) {
+    const Object* counted = item.EnablePositionOffsetMode() ? &item.Self() : item.DropPoint();
+    return counted ? Vec2(Camera::Main()->WorldToScreenPoint(counted->Position())) - grip : Vec2(0);
+}
+
+std::optional<Vec2> FreePointNear(Vec2 near, FunctionRef<bool(Vec2)> fits) {
+    constexpr float Spacing = 50;  // pixels
+    const Camera& camera = *Camera::Main();
+    const Rect view = camera.View();
+    const Vec2 low = camera.WorldToScreenPoint(Vec3(view.min, 0));
+    const Vec2 high = camera.WorldToScreenPoint(Vec3(view.max, 0));
+    std::optional<Vec2> best;
+    for (float x = low.x + Spacing / 2; x < high.x; x += Spacing) {
+        for (float y = low.y + Spacing / 2; y < high.y; y += Spacing) {
+            const Vec2 point(x, y);
+            if (best && glm::distance(point, near) >= glm::distance(*best, near)) continue;
+            if (!Service<EventSystem>().IsOverInterface(point) && fits(point)) best = point;
+        }
+    }
+    return best;
 }
 
 }  // namespace Playtest

@@ -5,6 +5,7 @@
 #include "gameplay/boxes/box_controller.h"
 #include "gameplay/fades/item_fade_all_other.h"
 #include "gameplay/items/item_drag_into_box_controller.h"
+#include "gameplay/steps/box_steps.h"
 #include "gameplay/steps/step_drag_something_into_box.h"
 #include "tools/playtest/fingers.h"
 #include "tools/playtest/frames.h"
@@ -20,12 +21,6 @@ namespace {
 
 constexpr double DragSeconds = 0.2;
 constexpr double SettleSeconds = 0.6;  // for a flight or a door
-
-/// From the finger that holds the item at `grip` to the point that counts at the drop.
-Vec2 DropOffset(const ItemDrag& item, Vec2 grip) {
-    const Object* counted = item.EnablePositionOffsetMode() ? &item.Self() : item.DropPoint();
-    return counted ? Vec2(Camera::Main()->WorldToScreenPoint(counted->Position())) - grip : Vec2(0);
-}
 
 bool PutAway(ItemDragIntoBoxController& item) {
     if (item.IsInsideBox() || !item.CanDrag() || item.IsGoingHome()) return false;
@@ -67,6 +62,12 @@ bool Tidy(Step_DragSomethingIntoBox& step) {
            std::ranges::any_of(items, [](auto* item) { return OpenBoxFor(*item); });
 }
 
+bool Collect(Step_BoxControllerCollectItem& step) {
+    const auto& items = step.Items();
+    return std::ranges::any_of(items, [](const auto& item) { return item && PutAway(*item); }) ||
+           std::ranges::any_of(items, [](const auto& item) { return item && OpenBoxFor(*item); });
+}
+
 bool DropToFade(ItemFadeAllOtherWhenDropIntoBox& fade) {
     return fade.IsEnableFadeOther() && fade.HasWaitingTarget() &&
            PutAway(fade.Sibling<ItemDragIntoBoxController>());
@@ -89,6 +90,7 @@ bool Unpack() {
 
 void AddBoxSolvers(SolverTable& solvers) {
     solvers.push_back(ForEach<Step_DragSomethingIntoBox, Tidy>);
+    solvers.push_back(ForEach<Step_BoxControllerCollectItem, Collect>);
     solvers.push_back(ForEach<ItemFadeAllOtherWhenDropIntoBox, DropToFade>);
     solvers.push_back(Unpack);
 }

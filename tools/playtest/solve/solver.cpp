@@ -28,6 +28,7 @@ SolverTable AllSolvers() {
     AddFadeSolvers(solvers);
     AddRotationSolvers(solvers);
     AddPaintSolvers(solvers);
+    AddStepSolvers(solvers);
     return solvers;
 }
 

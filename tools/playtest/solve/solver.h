@@ -20,6 +20,7 @@ void AddToolSolvers(SolverTable& solvers);
 void AddFadeSolvers(SolverTable& solvers);
 void AddRotationSolvers(SolverTable& solvers);
 void AddPaintSolvers(SolverTable& solvers);
+void AddStepSolvers(SolverTable& solvers);
 
 /// Throws `Failure`, saying where the script stands, if the level is lost or nothing moves it on.
 void PlayUntilWon();

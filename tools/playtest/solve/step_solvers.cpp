@@ -1,0 +1,107 @@
+#include <algorithm>
+
+#include "engine/draw/camera.h"
+#include "engine/physics/collider.h"
+#include "gameplay/input/item_roles.h"
+#include "gameplay/items/drag_item_out_of_area.h"
+#include "gameplay/items/item_drag_into_box_controller.h"
+#include "gameplay/items/item_throw_when_drop_outside_the_box.h"
+#include "gameplay/steps/box_steps.h"
+#include "gameplay/steps/click_steps.h"
+#include "gameplay/steps/complete_steps.h"
+#include "tools/playtest/fingers.h"
+#include "tools/playtest/frames.h"
+#include "tools/playtest/solve/aim.h"
+#include "tools/playtest/solve/solver.h"
+
+namespace Playtest {
+
+using namespace Engine;
+using namespace Qelta::Template::Organization;
+
+namespace {
+
+constexpr double DragSeconds = 0.2;
+constexpr double SettleSeconds = 0.6;  // for a slide or a throw
+constexpr float LeastWay = 60;         // pixels that a drop is away from the pick-up
+
+template <class Step>
+bool TapTargets(Step& step) {
+    for (const auto& target : step.Targets()) {
+        if (target.IsDone() || !target.Goj) continue;
+        const auto* tappable = target.Goj->template Find<IItemFingerTap>();
+        if (tappable && tappable->IsEnable() && TryTap(*target.Goj)) return true;
+    }
+    return false;
+}
+
+/// Picks the item up and lets it go at the nearest free point where `fits`, a little way off.
+bool DropWhere(ItemDrag& item, FunctionRef<bool(Vec2 screen)> fits) {
+    if (!item.CanDrag() || item.IsDragging() || item.IsGoingHome() || !item.Self().IsActiveInHierarchy())
+        return false;
+    const auto grip = ReachablePointOn(item.Self());
+    if (!grip) return false;
+    const Vec2 offset = DropOffset(item, *grip);
+    const auto target = FreePointNear(*grip + offset, [&](Vec2 point) {
+        return glm::distance(point, *grip + offset) >= LeastWay && fits(point);
+    });
+    if (!target) return false;
+    FingerDown(*grip);
+    FingerMove(*target - offset, DragSeconds);
+    FingerUp();
+    RunSeconds(SettleSeconds);
+    return true;
+}
+
+bool TakeOut(ItemDragIntoBoxController& item) {
+    return DropWhere(item, [&](Vec2 point) { return !item.BoxToEnterAt(Vec3(point, 0)); });
+}
+
+bool TakeOutOfBox(Step_DragSomethingOutOfBox& step) {
+    return std::ranges::any_of(
+               step.Items(),
+               [](const auto& item) { return item && item->IsInsideBox() && TakeOut(*item); }) ||
+           // Nothing is in a box, but only a drop outside one moves the step on.
+           std::ranges::any_of(step.Items(), [](const auto& item) { return item && TakeOut(*item); });
+}
+
+bool ThrowAway(Step_ThrowAllItemWhenDropOutsideBox& step) {
+    return std::ranges::any_of(step.Items(), [](const auto& item) {
+        return item && !item->IsComplete() && TakeOut(item->template Sibling<ItemDragIntoBoxController>());
+    });
+}
+
+bool ClearAway(DragItemOutOfArea& item) {
+    auto* drag = item.Self().Find<ItemDrag>();
+    if (item.IsRemoved() || !drag) return false;
+    const Collider* area = item.AreaCollider();
+    return DropWhere(*drag, [&](Vec2 point) {
+        return !area || !area->Contains(Vec2(Camera::Main()->ScreenToWorldPoint(point)));
+    });
+}
+
+bool ClearAll(Step_DragToRemoveSomething& step) {
+    return std::ranges::any_of(step.Items(), [](const auto& item) { return item && ClearAway(*item); });
+}
+
+/// The statuses that are things to clear away.
+bool ClearStatuses(Step_CompleteAllItem& step) {
+    return std::ranges::any_of(step.Statuses(), [](const Ref<IItemStatus>& status) {
+        auto* item =
+            status && !status->IsCompleted() ? status->ThisGameObject().Find<DragItemOutOfArea>() : nullptr;
+        return item && ClearAway(*item);
+    });
+}
+
+}  // namespace
+
+void AddStepSolvers(SolverTable& solvers) {
+    solvers.push_back(ForEach<Step_ClickSomething, TapTargets<Step_ClickSomething>>);
+    solvers.push_back(ForEach<Step_ClickOneItemInGroup, TapTargets<Step_ClickOneItemInGroup>>);
+    solvers.push_back(ForEach<Step_DragSomethingOutOfBox, TakeOutOfBox>);
+    solvers.push_back(ForEach<Step_ThrowAllItemWhenDropOutsideBox, ThrowAway>);
+    solvers.push_back(ForEach<Step_DragToRemoveSomething, ClearAll>);
+    solvers.push_back(ForEach<Step_CompleteAllItem, ClearStatuses>);
+}
+
+}  // namespace Playtest
