@@ -148,5 +148,39 @@ TEST_F(ReactionsTest, ALoopInAnAreaStopsWhenTheAreaIsLeftEvenIfSwitchedOff) {
     FingerUp();
 }
 
+TEST_F(ReactionsTest, AnItemShowsWhileHeldAndTintsActsAndMovesHouseAfterItsDrop) {
+    Build(R"({"template": "box", "name": "Shelf", "position": [0, 4],
+              "BoxChangeParentWhenDropIntoBox": {"_newParent": "Shelf"}},
+             {"template": "thing", "name": "Cup", "ItemDragIntoBoxController": {"_box": "Shelf"},
+              "ItemDragToActiveObject": {"_targetObjects": ["Steam"], "_targetDeactiveObjects": ["Shadow"],
+                                         "_targeAfterObjects": ["Sparkle"]},
+              "DropInsideToFadeSprite": {"_datas": [{"Target": "Glow", "FromColor": "#FFFFFF00", "Duration": 0.5}]},
+              "ItemDragIntoBoxDoAction": {"_actions": [{"delay": 1, "doAction": [
+                {"target": "Lamp", "call": "SetActive", "value": true}]}]}},
+             {"name": "Steam", "active": false}, {"name": "Shadow"}, {"name": "Sparkle", "active": false},
+             {"name": "Lamp", "active": false}, {"template": "thing", "name": "Glow", "position": [4, 0]})");
+    EXPECT_EQ(AlphaOf("Glow"), 0);
+    Grab("Cup");
+    EXPECT_TRUE(Named("Steam").IsActive());
+    EXPECT_FALSE(Named("Shadow").IsActive());
+    FingerMove(OnScreen({0, 4}));
+    FingerUp();
+    EXPECT_FALSE(Named("Steam").IsActive());
+    EXPECT_TRUE(Named("Shadow").IsActive());
+    EXPECT_TRUE(Named("Sparkle").IsActive());
+    EXPECT_EQ(Named("Cup").Parent()->Name(), "Shelf");
+    RunSeconds(0.2);
+    EXPECT_EQ(AlphaOf("Glow"), 0);  // a moment's pause first
+    RunSeconds(0.6);
+    EXPECT_EQ(AlphaOf("Glow"), 1);
+    EXPECT_FALSE(Named("Lamp").IsActive());
+    RunSeconds(0.3);
+    EXPECT_TRUE(Named("Lamp").IsActive());
+
+    Grab("Cup");  // the pick-up sets the tint back
+    EXPECT_EQ(AlphaOf("Glow"), 0);
+    FingerUp();
+}
+
 }  // namespace
 }  // namespace Testing

@@ -1,5 +1,6 @@
 #include "engine/draw/sprite_renderer.h"
 #include "gameplay/boxes/box_have_door_controller.h"
+#include "gameplay/input/sprite_button.h"
 #include "gameplay/reactions/contact_reactions.h"
 #include "tests/support/script_test.h"
 
@@ -142,6 +143,54 @@ TEST_F(ScriptedStepsTest, ModifiersActAsTheirStepIsEnteredAndLeft) {
     DragTo("Cup", {0, 0});
     DragTo("Cup", {5, 5});
     EXPECT_EQ(wrongs, 2);
+}
+
+TEST_F(ScriptedStepsTest, StepsThatWaitForAnEventOrAnActionMoveOnAfterIt) {
+    constexpr auto Things = R"({"template": "box", "name": "Shelf", "position": [0, 4]},
+        {"template": "thing", "name": "Cup", "position": [0, 4], "ItemDragIntoBoxController": {"_box": "Shelf",
+         "_isInBoxInAwake": true, "_lastBox": "Shelf"}},
+        {"name": "Frog", "ItemAnimationBase": {},
+         "Animator": {"states": {"Sit": {"on": {"Jump": "Jumping"}},
+                                 "Jumping": {"length": 0.5, "then": "Sit",
+                                             "events": [{"at": 0.5, "do": [{"target": "Frog", "call": "ItemAnimationBase.EndAnimation"}]}]}}}},
+        {"template": "thing", "name": "Lamp", "active": false})";
+    const std::pair<const char*, double> steps[] = {
+        {R"("Step_PlayAnimation": {"_animator": "Frog", "_animationHandler": "Frog", "_isTriggerName": "Jump"})",
+         0.5},
+        {R"("Step_DoAction": {"_doAction": [{"target": "Lamp", "call": "SetActive", "value": true}],
+            "_isNextStepEnabled": true, "_waitingTimeAfterDo": 0.4})",
+         0.4},
+        {R"("Step_AutoDragSomethingOutOfBox": {"_items": ["Cup"]})", 0.35 + FrameSeconds},
+    };
+    for (const auto& [step, seconds] : steps) {
+        BuildScript(step, Things);
+        EXPECT_NEAR(SecondsInFirst(), seconds, 2.5 * FrameSeconds) << step;
+    }
+    EXPECT_FALSE(Item("Cup").IsInsideBox());
+    EXPECT_TRUE(Item("Cup").CanDropIntoBox);
+
+    BuildScript(R"("Step_DoAction": {"_doAction": [{"target": "Lamp", "call": "SetActive", "value": true}]})",
+                Things);
+    RunFrames();
+    EXPECT_TRUE(Named("Lamp").IsActive());
+    RunSeconds(2);
+    EXPECT_EQ(Current(), "First");
+}
+
+TEST_F(ScriptedStepsTest, BehavioursAreSwitchedAndFadedForTheirStep) {
+    BuildScript(R"("State": {}, "Step_ItemEnable": {"_items": ["Bell"]}, "Step_ItemFadeSelf": {"_items": [
+                    {"StateMachineAction": "Exit", "FadeMode": "FadeOut", "FadeDuration": 0.5, "DeactiveAfterFade": true,
+                     "ItemFadeSelfs": ["Glass"]}]})",
+                R"({"template": "thing", "name": "Bell", "SpriteButton": {"enabled": false}},
+                   {"template": "thing", "name": "Glass", "position": [3, 0], "ItemFadeSelf": {"_setDeactiveWhenFadeout": false}})");
+    EXPECT_TRUE(The<SpriteButton>("Bell").IsEnabled());
+    Script().Next(true);
+    EXPECT_FALSE(The<SpriteButton>("Bell").IsEnabled());
+    RunSeconds(0.25);
+    EXPECT_GT(AlphaOf("Glass"), 0);
+    EXPECT_LT(AlphaOf("Glass"), 1);
+    RunSeconds(0.35);
+    EXPECT_FALSE(Named("Glass").IsActive());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "gameplay/input/sprite_button.h"
 #include "gameplay/items/drag_item_out_of_area.h"
+#include "gameplay/progress/item_drag_to_change_scale.h"
 #include "gameplay/rotation/item_drag_to_rotate.h"
 #include "gameplay/steps/click_steps.h"
 #include "tests/support/script_test.h"
@@ -152,6 +153,37 @@ TEST_F(WaitingStepsTest, OnlyTheAngleStepLocksItsHandleByDefault) {
         Script().Next(true);
         EXPECT_EQ(The<ItemDragToRotate>("Knob").CanDrag(), staysFree) << step;
     }
+}
+
+TEST_F(WaitingStepsTest, ARollingStepOpensItsDoughAndMovesOnWhenThePinIsLetGo) {
+    BuildTool(R"("DragToChangeItemScaleTool": {"_paintPoint": "Tip", "_items": ["Dough"]})",
+              R"({"template": "thing", "name": "Dough", "BoxCollider": {"size": 4},
+                  "ItemDragToChangeScale": {"_totalMoveDistance": 4}},
+                 {"name": "Script", "StateMachine": {"_defaultState": "First"}, "children": [
+                  {"name": "First", "active": false,
+                   "Step_DragToChangeItemScale": {"_items": ["Dough"], "_tools": ["Tool"]}},
+                  {"name": "Second", "State": {}}]})");
+    Script().Init();
+    Script().StartMachine();
+    EXPECT_TRUE(The<ItemDragToChangeScale>("Dough").CanChangeScale);
+    Grab("Tool");
+    for (const float x : {-1.f, 1.f, -1.f, 1.f, -1.f}) TipTo({x, 0});
+    EXPECT_TRUE(The<ItemDragToChangeScale>("Dough").IsCompleted());
+    EXPECT_EQ(Current(), "First");
+    FingerUp();
+    EXPECT_EQ(Current(), "Second");
+    EXPECT_FALSE(The<ItemDragToChangeScale>("Dough").CanChangeScale);
+}
+
+TEST_F(WaitingStepsTest, TheFirstStatusToCompleteMovesTheScriptOn) {
+    BuildScript(R"("Step_CompleteOneItem": {"_items": ["A", "B"]})",
+                R"({"template": "thing", "name": "A", "position": [-2, 0], "ItemDrag": {},
+                    "DragItemOutOfArea_ItemStatus": {}},
+                   {"template": "thing", "name": "B", "position": [2, 0], "ItemDrag": {},
+                    "DragItemOutOfArea_ItemStatus": {}})");
+    DragTo("B", {4, 0});
+    RunSeconds(0.5);
+    EXPECT_EQ(Current(), "Second");
 }
 
 }  // namespace
