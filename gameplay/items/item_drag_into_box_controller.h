@@ -54,6 +54,8 @@ public:
     void Reset();
 
     const std::vector<Vec3>& PossiblePositionsInBox() const { return _possiblePositionsInBox; }
+    /// The places are local to the item's parent.
+    bool IsRelativePosition() const { return _isRelativePosition; }
     void SetPossiblePositionInBox(std::vector<Vec3> possiblePositions, bool isRelativePosition);
     void AddPossiblePositionInBox() { _possiblePositionsInBox.push_back(Self().Position()); }
     void AddLocalPossiblePositionInBox() { _possiblePositionsInBox.push_back(Self().LocalPosition()); }

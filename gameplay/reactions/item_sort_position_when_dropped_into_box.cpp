@@ -13,6 +13,16 @@ void ItemSortPositionWhenDroppedIntoBox::Describe(Type<ItemSortPositionWhenDropp
     type.Field("_itemsWithRightOrder", &Sort::_itemsWithRightOrder).Required();
 }
 
+float ItemSortPositionWhenDroppedIntoBox::SortKey(SortType sortType, Vec3 place) {
+    switch (sortType) {
+        case SortType::LeftToRight: return place.x;
+        case SortType::RightToLeft: return -place.x;
+        case SortType::TopToBottom: return -place.y;
+        case SortType::BottomToBot: return place.y;
+    }
+    return 0;
+}
+
 void ItemSortPositionWhenDroppedIntoBox::OnStart() {
     for (const Ref<ItemDragIntoBoxController>& item : _itemsWithRightOrder) {
         if (item) item->OnDropInsideTheBox.Add(*this, &ItemSortPositionWhenDroppedIntoBox::CheckOrder);
@@ -45,14 +55,7 @@ bool ItemSortPositionWhenDroppedIntoBox::IsInOrder() const {
     std::vector<size_t> sorted(_itemsWithRightOrder.size());
     for (size_t i = 0; i < sorted.size(); ++i) sorted[i] = i;
     const auto key = [this](size_t i) {
-        const Vec3 place = _itemsWithRightOrder[i]->PositionInBox();
-        switch (_sortType) {
-            case SortType::LeftToRight: return place.x;
-            case SortType::RightToLeft: return -place.x;
-            case SortType::TopToBottom: return -place.y;
-            case SortType::BottomToBot: return place.y;
-        }
-        return 0.f;
+        return SortKey(_sortType, _itemsWithRightOrder[i]->PositionInBox());
     };
     std::ranges::sort(sorted,
                       [&](size_t a, size_t b) { return key(a) < key(b) || (key(a) == key(b) && a < b); });

@@ -17,6 +17,12 @@ public:
 
     static void Describe(Type<ItemSortPositionWhenDroppedIntoBox>& type);
 
+    /// What orders a place: the smaller comes first.
+    static float SortKey(SortType sortType, Vec3 place);
+
+    SortType GetSortType() const { return _sortType; }
+    const std::vector<Ref<ItemDragIntoBoxController>>& Items() const { return _itemsWithRightOrder; }
+
 private:
     void OnStart() override;
     void CheckOrder();

@@ -45,5 +45,20 @@ TEST_F(StepSolversTest, FinishEveryStepThatWaitsForTheHand) {
     }
 }
 
+TEST_F(StepSolversTest, ArrangeItemsInTheOrderThatTheyAreListedIn) {
+    content.Write("roll.json",
+                  R"({"template": "thing", "partial": true, "ItemDragIntoBoxController": {"_box": "Tray",
+        "_autoSetPositionWhenInBox": true, "_possiblePositionsInBox": [[2, 4, 0], [-2, 4, 0], [0, 4, 0]]}})");
+    BuildScript(R"("Step_CompleteAllItem": {"_items": ["Order"]})",
+                R"({"template": "box", "name": "Tray", "position": [0, 4], "BoxCollider": {"size": [6, 2]}},
+                   {"template": "roll", "name": "A", "position": [-3, -2]}, {"template": "roll", "name": "B", "position": [0, -2]},
+                   {"template": "roll", "name": "C", "position": [3, -2]},
+                   {"name": "Order", "ItemSortPositionWhenDroppedIntoBox": {"_sortType": "RightToLeft",
+                    "_itemsWithRightOrder": ["B", "C", "A"]}})");
+    EXPECT_TRUE(Solve());
+    EXPECT_TRUE(IsAt("B", {2, 4}));
+    EXPECT_TRUE(IsAt("A", {-2, 4}));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -6,6 +6,7 @@
 #include "gameplay/items/drag_item_out_of_area.h"
 #include "gameplay/items/item_drag_into_box_controller.h"
 #include "gameplay/items/item_throw_when_drop_outside_the_box.h"
+#include "gameplay/reactions/item_sort_position_when_dropped_into_box.h"
 #include "gameplay/steps/box_steps.h"
 #include "gameplay/steps/click_steps.h"
 #include "gameplay/steps/complete_steps.h"
@@ -93,6 +94,39 @@ bool ClearStatuses(Step_CompleteAllItem& step) {
     });
 }
 
+std::vector<Vec3> WorldPlacesOf(const ItemDragIntoBoxController& item) {
+    std::vector<Vec3> places = item.PossiblePositionsInBox();
+    const Object* parent = item.Self().Parent();
+    if (item.IsRelativePosition() && parent) {
+        for (Vec3& place : places) place = parent->ToWorld(place);
+    }
+    return places;
+}
+
+/// Puts the listed items in their boxes' places in order: the first in the first place, and so on.
+bool Arrange(ItemSortPositionWhenDroppedIntoBox& order) {
+    using Sort = ItemSortPositionWhenDroppedIntoBox;
+    if (order.IsCompleted()) return false;
+    const auto& items = order.Items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        ItemDragIntoBoxController* item = items[i].Get();
+        if (!item || !item->CanDrag() || !item->CanDropIntoBox || item->IsGoingHome()) return false;
+        std::vector<Vec3> places = WorldPlacesOf(*item);
+        std::ranges::sort(places, {}, [&](Vec3 place) { return Sort::SortKey(order.GetSortType(), place); });
+        if (i >= places.size()) return false;
+        if (item->IsInsideBox() && glm::distance(item->PositionInBox(), places[i]) < 0.01f) continue;
+        const auto grip = ReachablePointOn(item->Self());
+        if (!grip) return false;
+        const Vec2 target = Camera::Main()->WorldToScreenPoint(places[i]);
+        FingerDown(*grip);
+        FingerMove(target - DropOffset(*item, *grip), DragSeconds);
+        FingerUp();
+        RunSeconds(SettleSeconds);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void AddStepSolvers(SolverTable& solvers) {
@@ -102,6 +136,7 @@ void AddStepSolvers(SolverTable& solvers) {
     solvers.push_back(ForEach<Step_ThrowAllItemWhenDropOutsideBox, ThrowAway>);
     solvers.push_back(ForEach<Step_DragToRemoveSomething, ClearAll>);
     solvers.push_back(ForEach<Step_CompleteAllItem, ClearStatuses>);
+    solvers.push_back(ForEach<ItemSortPositionWhenDroppedIntoBox, Arrange>);
 }
 
 }  // namespace Playtest
