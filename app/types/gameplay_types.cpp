@@ -63,6 +63,7 @@
 #include "gameplay/steps/step_drag_something_into_box.h"
 #include "gameplay/steps/step_modifiers.h"
 #include "gameplay/steps/step_multiple_step.h"
+#include "gameplay/steps/step_paint_something.h"
 #include "gameplay/steps/step_status_completed.h"
 #include "gameplay/steps/step_wait_time.h"
 #include "gameplay/steps/tool_steps.h"
@@ -191,6 +192,7 @@ void AddGameplayTypes(Engine::TypeRegistry& types) {
     types.Add<Step_FadeOtherWhenCollide>();
     types.Add<Step_FadeOtherWhenCollideWithMultiTarget>();
     types.Add<Step_ItemFadeOther>();
+    types.Add<Step_PaintSomething>();
     types.Add<DragItemOutOfArea>();
     types.Add<DragItemOutOfArea_ItemStatus>();
     types.Add<ItemDragOutArea_StatusComplete>();
