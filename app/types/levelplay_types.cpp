@@ -7,6 +7,8 @@
 #include "levelplay/flow/game_manager.h"
 #include "levelplay/flow/game_rw_action_manager.h"
 #include "levelplay/menu/gameplay_menu.h"
+#include "levelplay/popups/lose_popup.h"
+#include "levelplay/popups/revive_popup.h"
 #include "levelplay/popups/win_popup.h"
 
 namespace App {
@@ -20,6 +22,8 @@ void AddLevelplayTypes(Engine::TypeRegistry& types) {
     types.Add<FreezeTimerItem>();
     types.Add<VFXManager>();
     types.Add<WinPopup>();
+    types.Add<RevivePopup>();
+    types.Add<LosePopup>();
     types.Add<BaseGameManager>();
     types.Add<BaseGameManager_StepActionRW>();
     types.Add<GameManager>();
