@@ -7,7 +7,10 @@
 #include "levelplay/flow/game_manager.h"
 #include "levelplay/flow/game_rw_action_manager.h"
 #include "levelplay/menu/gameplay_menu.h"
+#include "levelplay/popups/hint_picture_button.h"
+#include "levelplay/popups/hint_popup.h"
 #include "levelplay/popups/lose_popup.h"
+#include "levelplay/popups/pause_popup.h"
 #include "levelplay/popups/revive_popup.h"
 #include "levelplay/popups/win_popup.h"
 
@@ -24,6 +27,10 @@ void AddLevelplayTypes(Engine::TypeRegistry& types) {
     types.Add<WinPopup>();
     types.Add<RevivePopup>();
     types.Add<LosePopup>();
+    types.Add<PausePopup>();
+    types.Add<PauseFreeModePopup>();
+    types.Add<HintPopup>();
+    types.Add<HintPictureButton>();
     types.Add<BaseGameManager>();
     types.Add<BaseGameManager_StepActionRW>();
     types.Add<GameManager>();
