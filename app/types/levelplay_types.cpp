@@ -6,6 +6,7 @@
 #include "levelplay/flow/emotion_manager.h"
 #include "levelplay/flow/game_manager.h"
 #include "levelplay/flow/game_rw_action_manager.h"
+#include "levelplay/guide/guider.h"
 #include "levelplay/menu/gameplay_menu.h"
 #include "levelplay/popups/hint_picture_button.h"
 #include "levelplay/popups/hint_popup.h"
@@ -31,6 +32,7 @@ void AddLevelplayTypes(Engine::TypeRegistry& types) {
     types.Add<PauseFreeModePopup>();
     types.Add<HintPopup>();
     types.Add<HintPictureButton>();
+    types.Add<Guider>();
     types.Add<BaseGameManager>();
     types.Add<BaseGameManager_StepActionRW>();
     types.Add<GameManager>();
