@@ -23,6 +23,9 @@ void AddRotationSolvers(SolverTable& solvers);
 void AddPaintSolvers(SolverTable& solvers);
 void AddStepSolvers(SolverTable& solvers);
 
+/// Drags one loose item of the current steps into its box, as `PlayUntilWon` would. False if none can go.
+bool PutAwayOne();
+
 /// Throws `Failure`, saying where the script stands, if the level is lost or nothing moves it on.
 void PlayUntilWon();
 
