@@ -8,11 +8,13 @@
 #include "levelplay/flow/game_rw_action_manager.h"
 #include "levelplay/guide/guider.h"
 #include "levelplay/menu/gameplay_menu.h"
+#include "levelplay/popups/hearts.h"
 #include "levelplay/popups/hint_picture_button.h"
 #include "levelplay/popups/hint_popup.h"
 #include "levelplay/popups/lose_popup.h"
 #include "levelplay/popups/pause_popup.h"
 #include "levelplay/popups/revive_popup.h"
+#include "levelplay/popups/watch_ad_popups.h"
 #include "levelplay/popups/win_popup.h"
 
 namespace App {
@@ -33,6 +35,12 @@ void AddLevelplayTypes(Engine::TypeRegistry& types) {
     types.Add<HintPopup>();
     types.Add<HintPictureButton>();
     types.Add<Guider>();
+    types.Add<WatchAdToAddTime>();
+    types.Add<WatchAdToReward>();
+    types.Add<WatchAdToSkipLevelPopup>();
+    types.Add<WatchAdToUnlockLevelPopup>();
+    types.Add<Heart>();
+    types.Add<HeartManager>();
     types.Add<BaseGameManager>();
     types.Add<BaseGameManager_StepActionRW>();
     types.Add<GameManager>();
