@@ -124,6 +124,8 @@ private:
     /// Shows a booster at opacity 0, ready to fade in, and makes sure that the player has one to use.
     void Reveal(BaseItem& booster);
     Task<> FadeBooster(BaseItem& booster, float alpha, bool wait);
+    /// Lets the scene and the countdown go.
+    void Release();
 
     Ref<State> _firstState;
     Ref<Animator> _animator;

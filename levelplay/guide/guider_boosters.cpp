@@ -75,6 +75,12 @@ Task<> Guider::Spotlight(const BaseItem& booster) {
     co_await Dim(FramesBooster, DimSeconds, true);
 }
 
+void Guider::Release() {
+    SetToolEnable(true);
+    SetEnablePackageBox(true);
+    PauseCountdown(false);
+}
+
 // The hint.
 
 bool Guider::IsDue2() const {
@@ -86,6 +92,11 @@ bool Guider::IsDue2() const {
 
 Task<> Guider::StartTutorialPhrase2() {
     _talk.Cancel();
+    // A part that can't be shown leaves the scene free: the player would otherwise wait behind the blocker.
+    bool isShown = false;
+    const ScopeGuard release([this, &isShown] {
+        if (!isShown) Release();
+    });
     PauseCountdown(true);
     HintItem& hint = FindBooster<HintItem>();
     if (!GroupOf(hint) || hint.Self().IsActive()) co_return;
@@ -100,6 +111,7 @@ Task<> Guider::StartTutorialPhrase2() {
     co_await Spotlight(hint);
     hint.Lock(false);
     _awaited = hint;
+    isShown = true;
     _isFinishTutorialPhrase2 = true;
     Report("Tut_booster_hint", 3);
 }
@@ -136,6 +148,11 @@ Task<> Guider::EndTutorialPhrase2() {
 
 Task<> Guider::StartTutorialPhrase3() {
     _talk.Cancel();
+    // A part that can't be shown leaves the scene free: the player would otherwise wait behind the blocker.
+    bool isShown = false;
+    const ScopeGuard release([this, &isShown] {
+        if (!isShown) Release();
+    });
     SetEnablePackageBox(false);
     PauseCountdown(true);
     CompassItem& compass = FindBooster<CompassItem>();
@@ -153,6 +170,7 @@ Task<> Guider::StartTutorialPhrase3() {
     co_await Spotlight(compass);
     compass.Lock(false);
     _awaited = compass;
+    isShown = true;
 }
 
 void Guider::OnCompassUsed(Item& /*item*/) {
@@ -185,6 +203,11 @@ Task<> Guider::EndTutorialPhrase3() {
 
 Task<> Guider::StartTutorialPhrase4() {
     _talk.Cancel();
+    // A part that can't be shown leaves the scene free: the player would otherwise wait behind the blocker.
+    bool isShown = false;
+    const ScopeGuard release([this, &isShown] {
+        if (!isShown) Release();
+    });
     FreezeTimerItem& freeze = FindBooster<FreezeTimerItem>();
     if (!GroupOf(freeze)) co_return;
     Reveal(freeze);
@@ -202,6 +225,7 @@ Task<> Guider::StartTutorialPhrase4() {
     co_await Spotlight(freeze);
     freeze.Lock(false);
     _awaited = freeze;
+    isShown = true;
 }
 
 void Guider::OnFreezeTimerUsed() {
