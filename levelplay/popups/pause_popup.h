@@ -22,6 +22,7 @@ public:
 
 protected:
     void OnCreate() override;
+    Button& LevelSelectionButton() const { return *_levelSelectionButton; }
 
     virtual void OnCloseButtonClick() = 0;
     virtual void OnRestartButtonClick() = 0;
@@ -46,6 +47,9 @@ private:
 
 /// The pause of a level: Resume, Restart, and Quit to the level selection.
 class PausePopup final : public BasePausePopup {
+public:
+    void OnOpen(const ViewParam& param) override;
+
 private:
     void OnCloseButtonClick() override;
     void OnRestartButtonClick() override;

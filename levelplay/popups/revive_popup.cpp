@@ -18,7 +18,7 @@ namespace {
 constexpr auto Placement = "popup_revive";
 // The frame's margins, left, bottom, right and top, as the plain popup and its twin have them.
 constexpr Vec4 RoomBesideBanner{40, 180, 40, 80};
-constexpr Vec4 RoomBesideRectangle{40, 770, 40, 80};
+constexpr Vec4 RoomBesideRectangle{40, 980, 40, 80};
 
 EGameState State() {
     return GeneralGameManager::I().CurGameState.Value();
