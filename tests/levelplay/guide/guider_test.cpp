@@ -4,6 +4,7 @@
 
 #include "shell/player/time_manager.h"
 #include "shell/player/user_data.h"
+#include "tests/support/fake_collector.h"
 #include "tests/support/game_test.h"
 
 namespace Qelta::Game {
@@ -79,6 +80,23 @@ TEST_F(GuiderTest, TheLevelLeftInAPartLeavesTheBoostersAsTheMenuHadThem) {
     Play("until state Playing 5");
     Play("expect find BaseItem found.size == 3");
     EXPECT_FALSE(TimeManager::I().IsPaused());
+}
+
+TEST_F(GuiderTest, TheLessonsFiveStepsReachThePublisherOnceEachAndInOrder) {
+    Testing::FakeCollector collector;
+    options.settings.hosts.collectorUrl = collector.Url();
+    Launch();
+    Play("until state Playing 10");
+    Play("solve");
+    EXPECT_EQ(UserData::I().TutorialStep(), Guider::StepComplete);
+    Play("level 1");
+    Play("until state Playing 5");
+    Play("solve");
+    Play("wait 31");
+    EXPECT_THAT(
+        Testing::Columns(collector.Records("v_sdk_funnel_data"), {"action", "priority$"}),
+        testing::ElementsAre("Tut_click_the_box 1", "Tut_drag_object 2", "Tut_booster_hint 3",
+                             "Tut_booster_compass 4", "Tut_booster_snowflake 5", "Level_1_complete_next 7"));
 }
 
 }  // namespace
