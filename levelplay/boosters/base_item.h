@@ -35,6 +35,8 @@ public:
     void Use() override;
     void Lock(bool isLocked) override { _isLocked = isLocked; }
     bool IsLocked() const { return _isLocked; }
+    /// A use now would find something to do.
+    virtual bool HasWork() { return true; }
     void SetInteractable(bool isInteractable);
     /// The booster's picture, where rewards of its kind land.
     Image& Icon() const;

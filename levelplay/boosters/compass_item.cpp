@@ -53,17 +53,24 @@ bool IsLoose(const ItemDragIntoBoxController& item) {
     return item.IsEnabled() && item.CanDrag() && item.CanDrop() && !item.IsDragging() && !item.IsInsideBox();
 }
 
+/// The first loose item that a box would take now, and where.
+std::optional<std::pair<ItemDragIntoBoxController*, Vec2>> FindTarget() {
+    if (!Camera::Main()) return {};
+    for (auto* item : FindAllInWorld<ItemDragIntoBoxController>()) {
+        if (const auto point = IsLoose(*item) ? DropPointOf(*item) : std::nullopt) return {{item, *point}};
+    }
+    return {};
+}
+
 }  // namespace
+
+bool CompassItem::HasWork() {
+    return FindTarget().has_value();
+}
 
 void CompassItem::Apply() {
     _sortingOrderManager = FindInWorld<SortingOrderManager>(Inactive::Include);
-    if (!Camera::Main()) return;
-    for (auto* item : FindAllInWorld<ItemDragIntoBoxController>()) {
-        if (const auto point = IsLoose(*item) ? DropPointOf(*item) : std::nullopt) {
-            PutAway(*item, *point);
-            return;
-        }
-    }
+    if (const auto target = FindTarget()) PutAway(*target->first, target->second);
 }
 
 void CompassItem::PutAway(ItemDragIntoBoxController& item, Vec2 point) {

@@ -12,6 +12,8 @@ namespace Qelta::Game {
 /// Puts away, for good, the first loose item that a box would take now.
 class CompassItem final : public BaseItem {
 public:
+    bool HasWork() override;
+
     /// The item is in its box.
     Event<Template::Organization::ItemDragIntoBoxController&> OnUsed;
 

@@ -61,13 +61,18 @@ void HintItem::Watch(Hintable& item) {
     item.OnHinted.Add(*this, &HintItem::Present);
 }
 
-void HintItem::Apply() {
+HintItem::Hintable* HintItem::FindTarget() const {
     for (Hintable* item : FindAllInWorld<Hintable>()) {
-        if (!item->IsHintable() || !FreeBoxOf(*item)) continue;
-        item->Show();
-        if (item->HintObject()) Spend();
-        return;
+        if (item->IsHintable() && FreeBoxOf(*item)) return item;
     }
+    return nullptr;
+}
+
+void HintItem::Apply() {
+    Hintable* item = FindTarget();
+    if (!item) return;
+    item->Show();
+    if (item->HintObject()) Spend();
 }
 
 void HintItem::Present(Hintable& item) {

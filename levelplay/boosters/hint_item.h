@@ -23,6 +23,8 @@ class HintItem final : public BaseItem {
 public:
     static void Describe(Type<HintItem>& type);
 
+    bool HasWork() override { return FindTarget() != nullptr; }
+
 private:
     using Box = Template::Organization::BoxController;
     using Hintable = Template::Organization::ItemDragHintableController;
@@ -30,6 +32,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Apply() override;
+    /// The first loose item that can be shown its place, or null.
+    Hintable* FindTarget() const;
 
     void WatchLevel();
     void Watch(Hintable& item);

@@ -74,6 +74,30 @@ PET = {
         (0, 1, squeak(0.1, [1700, 2500, 2200])), (0.15, 0.9, squeak(0.17, [1900, 2800, 2000]))]),
 }
 
+def chirp(seconds, pitch):
+    """One syllable of the guide's babble: a soft, hollow glide."""
+    return shaped(tone(seconds, pitch, (1, 0.45, 0.12, 0.05)), [0, 1, 0.85, 0.5, 0])
+
+
+def babble(syllables, gap=0.1):
+    """Syllables of (seconds, pitch curve), one after another, each a little softer."""
+    return lambda: [(i * gap, 1 - 0.08 * i, chirp(seconds, pitch)) for i, (seconds, pitch) in enumerate(syllables)]
+
+
+# The guide's four voices: a greeting, an explanation, a question and a cheer. They are heard once a text.
+GUIDE = {
+    "guide1": Effect(0.5, [play(KALIMBA, "C5", 52)], level=-3, layers=babble(
+        [(0.09, [520, 700]), (0.08, [660, 600]), (0.12, [700, 880, 820])])),
+    "guide2": Effect(0.55, [play(KALIMBA, "G4", 50)], level=-3, layers=babble(
+        [(0.08, [600, 540]), (0.07, [560, 640]), (0.08, [620, 560]), (0.11, [660, 760])], gap=0.095)),
+    "guide5": Effect(0.5, [play(KALIMBA, "E5", 52)], level=-3, layers=babble(
+        [(0.08, [560, 600]), (0.08, [600, 660]), (0.14, [700, 920])], gap=0.11)),
+    "guide6": Effect(0.6, [play(KALIMBA, "C5 E5 G5", 50)], step=0.1, level=-3, layers=babble(
+        [(0.08, [700, 820]), (0.07, [760, 700]), (0.09, [820, 980]), (0.12, [900, 1040, 900])])),
+    "dim": Effect(0.6, [play(VIBRAPHONE, "G5 C5", 58)], step=0.12, level=-4, layers=lambda: [
+        (0, 0.5, swish(0.5, [2400, 700], 2))]),
+}
+
 LEVELS = {
     "tap": Effect(0.11, level=-3, layers=lambda: [(0, 1, knock(587, 0.11))]),
     "pick": Effect(0.16, [play(KALIMBA, "D5")], level=-2, layers=lambda: [
@@ -124,4 +148,4 @@ LOOPS = {
         (0, 0.7, bubbles(1.8, 13, 170, 380, seed=2)), (0, 0.1, bubbles(1.8, 30, 900, 1800))]),
 }
 
-EFFECTS = INTERFACE | PET | LEVELS | LOOPS
+EFFECTS = INTERFACE | PET | GUIDE | LEVELS | LOOPS

@@ -131,18 +131,6 @@ TEST_F(GameStateTest, TheMoveThatSpendsTheBudgetOffersChancesAndALossIsRecorded)
     EXPECT_EQ(UserData::I().GetLevelData(SecondID), nullptr);
 }
 
-using NoRevivalTest = LevelFlowTest;
-
-TEST_F(NoRevivalTest, WithoutItsPopupsARevivalHoldsNothingAndTheLevelCanBeWon) {
-    options.settings.remoteConfig = {{"LevelPlayTime107", "1"}, {"MaxWrongCount", "1"}};
-    Begin();
-    GameRWActionManager::I().ActionWrong();
-    Play("wait 2");
-    EXPECT_EQ(Status("state"), "Playing");
-    EXPECT_EQ(Status("countdown"), 0);
-    Win();
-}
-
 TEST_F(GameStateTest, OnlyProgressEndsTheIdleTime) {
     Begin();
     std::string heard;

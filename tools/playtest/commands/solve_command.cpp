@@ -12,10 +12,15 @@ void Solve(const Call& call) {
     call.answer["seconds"] = Engine::Time().RealNow() - start;
 }
 
+void Tidy(const Call& /*call*/) {
+    if (!PutAwayOne()) throw Failure("there is nothing to put away");
+}
+
 }  // namespace
 
 void AddSolveCommand(CommandTable& commands) {
     commands.push_back({"solve", "", Solve});
+    commands.push_back({"tidy", "", Tidy});
 }
 
 }  // namespace Playtest

@@ -88,6 +88,19 @@ bool Unpack() {
 
 }  // namespace
 
+bool PutAwayOne() {
+    for (Step_DragSomethingIntoBox* step : FindAllInWorld<Step_DragSomethingIntoBox>()) {
+        if (!step->IsActiveAndEnabled()) continue;
+        for (auto* item : step->Items()) {
+            if (PutAway(*item)) {
+                RunSeconds(SettleSeconds);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void AddBoxSolvers(SolverTable& solvers) {
     solvers.push_back(ForEach<Step_DragSomethingIntoBox, Tidy>);
     solvers.push_back(ForEach<Step_BoxControllerCollectItem, Collect>);

@@ -23,6 +23,7 @@ constexpr double LongestLevel = 900;  // ends moves that lead nowhere
 SolverTable AllSolvers() {
     SolverTable solvers;
     AddViewSolvers(solvers);
+    AddGuideSolvers(solvers);
     AddBoxSolvers(solvers);
     AddToolSolvers(solvers);
     AddFadeSolvers(solvers);

@@ -15,12 +15,16 @@ using SolverTable = std::vector<Solver>;
 
 // One file of this folder each. `PlayUntilWon` asks them in turn, and starts over after each move.
 void AddViewSolvers(SolverTable& solvers);
+void AddGuideSolvers(SolverTable& solvers);
 void AddBoxSolvers(SolverTable& solvers);
 void AddToolSolvers(SolverTable& solvers);
 void AddFadeSolvers(SolverTable& solvers);
 void AddRotationSolvers(SolverTable& solvers);
 void AddPaintSolvers(SolverTable& solvers);
 void AddStepSolvers(SolverTable& solvers);
+
+/// Drags one loose item of the current steps into its box, as `PlayUntilWon` would. False if none can go.
+bool PutAwayOne();
 
 /// Throws `Failure`, saying where the script stands, if the level is lost or nothing moves it on.
 void PlayUntilWon();

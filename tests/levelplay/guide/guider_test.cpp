@@ -1,0 +1,103 @@
+#include "levelplay/guide/guider.h"
+
+#include <nlohmann/json.hpp>
+
+#include "shell/player/time_manager.h"
+#include "shell/player/user_data.h"
+#include "tests/support/fake_collector.h"
+#include "tests/support/game_test.h"
+
+namespace Qelta::Game {
+namespace {
+
+/// The real first level, with its guide.
+class GuiderTest : public Testing::GameTest {
+protected:
+    GuiderTest() { content.Write("scenes/LevelSelection.json", "{}"); }
+
+    /// Plays the first level again from its start, with the lesson that far.
+    void Replay(int step) {
+        UserData::I().SetTutorialStep(step);
+        Play("level 1");
+        Play("until state Playing 5");
+        Play("wait 1.3");
+    }
+
+    void Unpack() {
+        Play("tap Guider._closedBox");
+        Play("wait 0.6");
+        Play("tap Guider._packageBox");
+        Play("wait 1");
+    }
+};
+
+TEST_F(GuiderTest, APlayerWithoutTheBoosterIsGivenOneForItsPart) {
+    Launch();
+    Play("until state Playing 10");
+    UserData::I().SetHint(0);
+    Replay(1);
+    Unpack();
+    Play("wait 3.5");
+    EXPECT_EQ(UserData::I().Hint(), 1);
+    Play("tap HintItem.button");
+    Play("wait 1.5");
+    EXPECT_EQ(UserData::I().Hint(), 0);
+    EXPECT_EQ(UserData::I().TutorialStep(), 2);
+    Play("tidy");
+}
+
+TEST_F(GuiderTest, APauseDuringAPartLetsTheCountdownGoAndThePartStillEnds) {
+    Launch();
+    Play("until state Playing 10");
+    Replay(1);
+    Unpack();
+    Play("wait 1");
+    EXPECT_TRUE(TimeManager::I().IsPaused());
+    Play("tap GameplayMenu._pauseButton");
+    Play("wait 1");
+    Play("tap PausePopup._closeButton");
+    Play("wait 2.5");
+    EXPECT_FALSE(TimeManager::I().IsPaused());
+    Play("tap HintItem.button");
+    Play("wait 1.5");
+    EXPECT_EQ(UserData::I().TutorialStep(), 2);
+    // The scene is free again.
+    Play("tidy");
+}
+
+TEST_F(GuiderTest, TheLevelLeftInAPartLeavesTheBoostersAsTheMenuHadThem) {
+    Launch();
+    Play("until state Playing 10");
+    Replay(2);
+    Unpack();
+    Play("tidy");
+    Play("tap Guider._packageBox");
+    Play("wait 1.6");  // the compass's part is being presented
+    Play("expect find CompassItem found.size == 1");
+    Replay(3);
+    Play("expect find BaseItem found.size == 0");
+    Play("level 2");
+    Play("until state Playing 5");
+    Play("expect find BaseItem found.size == 3");
+    EXPECT_FALSE(TimeManager::I().IsPaused());
+}
+
+TEST_F(GuiderTest, TheLessonsFiveStepsReachThePublisherOnceEachAndInOrder) {
+    Testing::FakeCollector collector;
+    options.settings.hosts.collectorUrl = collector.Url();
+    Launch();
+    Play("until state Playing 10");
+    Play("solve");
+    EXPECT_EQ(UserData::I().TutorialStep(), Guider::StepComplete);
+    Play("level 1");
+    Play("until state Playing 5");
+    Play("solve");
+    Play("wait 31");
+    EXPECT_THAT(
+        Testing::Columns(collector.Records("v_sdk_funnel_data"), {"action", "priority$"}),
+        testing::ElementsAre("Tut_click_the_box 1", "Tut_drag_object 2", "Tut_booster_hint 3",
+                             "Tut_booster_compass 4", "Tut_booster_snowflake 5", "Level_1_complete_next 7"));
+}
+
+}  // namespace
+}  // namespace Qelta::Game
