@@ -1,9 +1,12 @@
 #include "levelplay/flow/game_manager.h"
 
+#include <algorithm>
+
 #include "framework/audio/sound_so.h"
 #include "gameplay/boxes/bag_throw_item_controller.h"
 #include "gameplay/steps/state_machine.h"
 #include "gameplay/steps/step_drag_something_into_box.h"
+#include "gameplay/steps/waiting_step.h"
 
 namespace Qelta::Game {
 
@@ -12,6 +15,14 @@ using namespace Template::Organization;
 namespace {
 
 constexpr float SecondsBeforeWinSound = 0.1f;
+
+/// The place in the script of the step that holds `step`, or -1 outside it.
+int PlaceInScript(const Object& script, const Component& step) {
+    for (const Object* object = &step.Self(); object; object = object->Parent()) {
+        if (object->Parent() == &script) return object->SiblingIndex();
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -33,11 +44,23 @@ void GameManager::OnCreate() {
 
 void GameManager::EndPlayWithTheDragSteps() {
     const auto steps = FindAllInWorld<Step_DragSomethingIntoBox>(Inactive::Include);
+    if (WaitsForThePlayerAfter(steps)) return;
     for (Step_DragSomethingIntoBox* step : steps) {
         step->OnComplete.Add(*this, [this, count = steps.size()] {
             if (++_dragStepCompleteCount == count) Enter(EGameState::FreeTimeBeforeWin);
         });
     }
+}
+
+bool GameManager::WaitsForThePlayerAfter(const std::vector<Step_DragSomethingIntoBox*>& dragSteps) const {
+    if (!_stateMachine) return false;
+    const Object& script = _stateMachine->Self();
+    int lastDrag = -1;
+    for (const Step_DragSomethingIntoBox* step : dragSteps)
+        lastDrag = std::max(lastDrag, PlaceInScript(script, *step));
+    return std::ranges::any_of(FindAllInWorld<WaitingStep>(Inactive::Include), [&](const WaitingStep* step) {
+        return PlaceInScript(script, *step) > lastDrag;
+    });
 }
 
 void GameManager::OnStart() {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "levelplay/flow/base_game_manager_step_action_rw.h"
 
 namespace Orbkit {
 class SoundSO;
+}
+
+namespace Qelta::Template::Organization {
+class Step_DragSomethingIntoBox;
 }
 
 namespace Qelta::Game {
@@ -22,7 +28,12 @@ protected:
     void OnStart() override;
 
 private:
+    /// Once every drag step is complete, the play ends early: clocks, drag and taps stop. Not in a level
+    /// whose script waits for the player after its last drag step, which the stopped finger would leave
+    /// stuck there: its play ends with the script, as every level's does.
     void EndPlayWithTheDragSteps();
+    bool WaitsForThePlayerAfter(
+        const std::vector<Template::Organization::Step_DragSomethingIntoBox*>& dragSteps) const;
     Task<> Celebrate();
 
     Ref<Object> _starVFX;

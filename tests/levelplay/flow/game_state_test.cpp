@@ -49,6 +49,22 @@ TEST_F(GameStateTest, ThePlayEndsWithTheLastDropAndTheWinWaitsForTheScript) {
     EXPECT_EQ(UserData::I().GetLevelData(SecondID)->LevelStatusType, ELevelStatusType::Unlock);
 }
 
+TEST_F(GameStateTest, AStepThatWaitsForThePlayerAfterTheLastDropKeepsThePlayGoing) {
+    content.Write("levels/first.json", R"({"template": "levels/second", "children": [
+        {"name": "Bell", "layer": "Item", "position": [0, -4], "SpriteRenderer": {"sprite": "kit/circle"},
+         "BoxCollider": {}, "SpriteButton": {"enabled": false}}],
+        "overrides": {"Script": {"children": [{"name": "Ring", "active": false,
+            "Step_ClickSomething": {"_items": [{"Goj": "Bell"}]}}]}}})");
+    Begin();
+    Pack(0);
+    Pack(1);
+    Play("wait 3");
+    EXPECT_EQ(Status("state"), "Playing");
+    Play("expect find DragControl found.size == 1");
+    Play("tap SpriteButton");
+    Play("until state Win 1.5");
+}
+
 TEST_F(GameStateTest, WithoutAScriptFullBoxesWin) {
     SetManager(R"("GameManager": null, "BaseGameManager": {})");
     Begin();
