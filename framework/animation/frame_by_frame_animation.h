@@ -31,6 +31,7 @@ public:
     void Pause() { _isPlaying = false; }
     void Resume() { _isPlaying = true; }
     bool IsPlaying() const { return _isPlaying; }
+    bool IsLoop() const { return _loop; }
 
     /// A run that doesn't loop has shown its last frame for an interval.
     Event<> OnCompleted;

@@ -33,8 +33,8 @@ void ItemPaintableController::Describe(Type<ItemPaintableController>& type) {
     type.Field("_paintRatio", &ItemPaintableController::_paintRatio);
     type.Field("_soundWhenStatusChangeds", &ItemPaintableController::_soundWhenStatusChangeds);
     type.Rule(
-        "_paintRatio", "must lie from 0 to 1 (0 stands for 0.95)",
-        [](const ItemPaintableController& item) { return item._paintRatio >= 0 && item._paintRatio <= 1; });
+        "_paintRatio", "must lie from 0 to below 1 (0 stands for 0.95), or neither end could be reached",
+        [](const ItemPaintableController& item) { return item._paintRatio >= 0 && item._paintRatio < 1; });
     type.Requires<PaintableSprite>();
     type.Requires<PaintableTexture>();
     type.Requires<ChangeCounter>();

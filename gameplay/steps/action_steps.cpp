@@ -186,6 +186,10 @@ void Step_PlayAnimation::OnStart() {
 void Step_PlayFrameByFrameAnimation::Describe(Type<Step_PlayFrameByFrameAnimation>& type) {
     type.Base<State>();
     type.Field("_animation", &Step_PlayFrameByFrameAnimation::_animation).Required();
+    type.Rule("_animation", "loops, so the step would never end",
+              [](const Step_PlayFrameByFrameAnimation& step) {
+                  return !step._animation || !step._animation->IsLoop();
+              });
 }
 
 void Step_PlayFrameByFrameAnimation::OnEnable() {

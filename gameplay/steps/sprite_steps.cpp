@@ -87,7 +87,7 @@ void Step_FadeSprite::Compose(const Sequence& sequence) {
 
 void Step_FadeSprites::Describe(Type<Step_FadeSprites>& type) {
     type.Base<State>();
-    type.Field("_spriteRenderer", &Step_FadeSprites::_spriteRenderer);
+    type.Field("_spriteRenderer", &Step_FadeSprites::_spriteRenderer).Required();  // with none it never ends
     type.Field("_sfxWhenStart", &Step_FadeSprites::_sfxWhenStart);
     type.Field("_activeTargetBeforeFade", &Step_FadeSprites::_activeTargetBeforeFade);
 }
