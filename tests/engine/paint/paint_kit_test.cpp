@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "engine/draw/camera.h"
 #include "engine/draw/renderer.h"
 #include "engine/paint/change_counter.h"
@@ -16,6 +20,10 @@ protected:
     PaintKitTest() {
         content.Write("art/half.svg", R"(<svg width="400" height="400">
             <rect x="200" width="200" height="400" fill="#ff0000"/></svg>)");
+        SpawnBoard();
+    }
+
+    void SpawnBoard() {
         Spawn(R"({"children": [{"position": [0, 0, -10], "Camera": {"background": "#000000"}},
             {"name": "Board", "SpriteRenderer": {"sprite": "half"}, "PaintableSprite": {}, "PaintableTexture": {},
              "ChangeCounter": {}},
@@ -99,6 +107,31 @@ TEST_F(PaintKitTest, AHitStampsOnceWhereItStandsAndTellsTheCounterAfterwards) {
     EXPECT_EQ(OnScreen({1, 0.5f}), "#FF0000");
     RunFrames();
     EXPECT_EQ(updates, 1);
+}
+
+TEST_F(PaintKitTest, ThePicturesAndTheCountsAreTheSameWhetherOrNotTheyAreDrawn) {
+    // Fast zigzags, each a single stroke, with a picture taken after each at the window's full size.
+    const auto wipe = [](const std::function<void()>& afterEach) {
+        for (float y = -1.8f; y <= 1.8f; y += 0.6f) {
+            Pen().Stroke({-1.9f, y, 0}, {1.9f, y + 0.3f, 0}, 0.7f);
+            afterEach();
+        }
+    };
+    wipe([] { (void)CaptureScreen(1); });
+    RunFrames();
+    const int drawn = Counter().ChangedCount();
+    const std::vector<Pixel> drawnPixels(Board().Current().Pixels().begin(),
+                                         Board().Current().Pixels().end());
+
+    NewWorld();  // one without a renderer
+    SpawnBoard();
+    wipe([] {});
+    RunFrames();
+    EXPECT_EQ(Counter().TotalCount(), 200 * 400);
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(Counter().ChangedCount(), drawn);
+    EXPECT_EQ(Counter().ChangedCount(), ChangedByHand());
+    EXPECT_TRUE(std::ranges::equal(Board().Current().Pixels(), drawnPixels));
 }
 
 }  // namespace
