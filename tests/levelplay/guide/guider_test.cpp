@@ -46,6 +46,28 @@ TEST_F(GuiderTest, APlayerWithoutTheBoosterIsGivenOneForItsPart) {
     Play("tidy");
 }
 
+TEST_F(GuiderTest, QuickTapsOnThePackageThrowOutOnlyTheFirstItemUntilItIsPutAway) {
+    Launch();
+    Play("until state Playing 10");
+    Play("wait 7.3");
+    Play("tap Guider._closedBox");
+    Play("wait 0.6");
+    // While the first item is still in the air, before it has been announced.
+    for (int tap = 0; tap < 3; ++tap) {
+        Play("tap Guider._packageBox");
+        Play("wait 0.1");
+    }
+    Play("wait 2.5");
+    Play("expect find ItemDragIntoBoxController found.size == 1");
+    Play("drag Guider._fistItemDragIntoBox Guider._fistItemDragIntoBox._box 0.3");
+    Play("wait 2");
+    Play("tap Guider._topButton");
+    Play("wait 0.5");
+    Play("tap Guider._packageBox");
+    Play("wait 1");
+    Play("expect find ItemDragIntoBoxController found.size == 2");
+}
+
 TEST_F(GuiderTest, APauseDuringAPartLetsTheCountdownGoAndThePartStillEnds) {
     Launch();
     Play("until state Playing 10");
