@@ -138,6 +138,7 @@ void Guider::SetToolEnable(bool isEnabled) {
 void Guider::OnCreate() {
     ClearText();
     _closedBox->OnClick.Add(*this, [this](auto&) { OnClosedBoxClick(); });
+    _packageBox->OnClick.Add(*this, [this](auto&) { OnPackageTapped(); });
     _packageBox->OnThrowItem.Add(*this, &Guider::OnItemThrown);
     _fistItemDragIntoBox->OnDropInsideTheBox.Add(*this, [this](auto&, auto&) { OnFirstItemDropped(); });
     _topButton->OnClick.Add(*this, [this](auto&) { OnTopButtonClick(); });
@@ -250,6 +251,14 @@ Task<> Guider::Step2() {
     SetEnablePackageBox(true);
     co_await Dim(ClearScreen, DimSeconds, false);
     co_await PlayTypeEffect("STRING_TUTORIAL_PHASE_1_STEP_2", GuideSfxKey::Guide1);
+}
+
+// The first item is announced only once it has landed: the package closes as it leaves, so that a quick
+// second tap doesn't throw out more before the drag is shown.
+void Guider::OnPackageTapped() {
+    if (!_isEnableTutorialPhrase1 || _fistItemDragIntoBox->IsInsideBox()) return;
+    const std::vector<Object*> left = _packageBox->Items();
+    if (std::ranges::find(left, &_fistItemDragIntoBox->Self()) == left.end()) SetEnablePackageBox(false);
 }
 
 void Guider::OnItemThrown(Item& item) {

@@ -94,6 +94,7 @@ private:
     Task<> EndTutorialPhrase1();
 
     void OnClosedBoxClick();
+    void OnPackageTapped();
     void OnItemThrown(Item& item);
     Task<> AfterThrow(Ref<Item> item);
     void OnFirstItemDropped();

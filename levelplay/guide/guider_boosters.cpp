@@ -86,8 +86,11 @@ void Guider::Release() {
 bool Guider::IsDue2() const {
     if (!_isEnableTutorialPhrase2 || !(_isStartTutorialPhrase2 || _throwItemCount >= ThrowsBeforeHint))
         return false;
-    // A hint that found nothing to show would leave the player waiting behind the blocker.
-    return FindBooster<HintItem>().HasWork();
+    // Once its part has begun, the bulb is shown: a later throw (things that were still in the air) must not
+    // begin it again. And a hint that found nothing to show would leave the player waiting behind the
+    // blocker.
+    HintItem& hint = FindBooster<HintItem>();
+    return !hint.Self().IsActive() && hint.HasWork();
 }
 
 Task<> Guider::StartTutorialPhrase2() {

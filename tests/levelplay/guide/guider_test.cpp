@@ -46,6 +46,62 @@ TEST_F(GuiderTest, APlayerWithoutTheBoosterIsGivenOneForItsPart) {
     Play("tidy");
 }
 
+TEST_F(GuiderTest, QuickTapsOnThePackageThrowOutOnlyTheFirstItemUntilItIsPutAway) {
+    Launch();
+    Play("until state Playing 10");
+    Play("wait 7.3");
+    Play("tap Guider._closedBox");
+    Play("wait 0.6");
+    // While the first item is still in the air, before it has been announced.
+    for (int tap = 0; tap < 3; ++tap) {
+        Play("tap Guider._packageBox");
+        Play("wait 0.1");
+    }
+    Play("wait 2.5");
+    Play("expect find ItemDragIntoBoxController found.size == 1");
+    Play("drag Guider._fistItemDragIntoBox Guider._fistItemDragIntoBox._box 0.3");
+    Play("wait 2");
+    Play("tap Guider._topButton");
+    Play("wait 0.5");
+    Play("tap Guider._packageBox");
+    Play("wait 1");
+    Play("expect find ItemDragIntoBoxController found.size == 2");
+}
+
+TEST_F(GuiderTest, ThingsStillInTheAirWhenTheHintIsDueDoNotLetTheSceneGo) {
+    Launch();
+    Play("until state Playing 10");
+    Play("wait 7.3");
+    Play("tap Guider._closedBox");
+    Play("wait 0.6");
+    Play("tap Guider._packageBox");
+    Play("wait 2.6");
+    Play("drag Guider._fistItemDragIntoBox Guider._fistItemDragIntoBox._box 0.3");
+    Play("wait 2");
+    Play("tap Guider._topButton");
+    Play("wait 0.5");
+    // Five out and one put away; the sixth is due to bring the hint, and two more follow it at once.
+    for (int tap = 0; tap < 4; ++tap) {
+        Play("tap Guider._packageBox");
+        Play("wait 0.7");
+    }
+    for (int tap = 0; tap < 3; ++tap) {
+        Play("tap Guider._packageBox");
+        Play("wait 0.05");
+    }
+    Play("wait 4");
+    Play("expect find ItemDragIntoBoxController found.size == 8");
+    EXPECT_TRUE(TimeManager::I().IsPaused());
+    Play("tap Guider._packageBox");
+    Play("wait 1");
+    Play("expect find ItemDragIntoBoxController found.size == 8");
+    Play("tap HintItem.button");
+    Play("wait 1.5");
+    EXPECT_EQ(UserData::I().TutorialStep(), 2);
+    EXPECT_FALSE(TimeManager::I().IsPaused());
+    Play("tidy");
+}
+
 TEST_F(GuiderTest, APauseDuringAPartLetsTheCountdownGoAndThePartStillEnds) {
     Launch();
     Play("until state Playing 10");

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "engine/audio/audio_voice.h"
 #include "engine/world/clock.h"
+#include "framework/audio/sound_so.h"
 #include "tests/support/world_test.h"
 
 namespace Testing {
@@ -102,6 +104,46 @@ TEST_F(LevelScriptsTest, TheCapybarasOfLevelsAreToldApartAndFollowTheirPaths) {
     EXPECT_NEAR(Named("Walker").Position().y, 4.15, 0.01);
     EXPECT_NEAR(X("Pilot"), 6, 0.01);
     EXPECT_NEAR(Named("Pilot").Position().y, 5, 0.01);
+}
+
+TEST_F(LevelScriptsTest, ACruiseSoundWaitsItsWholeDelayAtEachEnablingThenRepeatsOrLoops) {
+    Spawn(R"({"template": "templates/managers/sound_manager"})");
+    const Asset<AudioClip> tap = LoadAsset<Orbkit::SoundSO>("sounds/tap")->clip;
+    const auto heard = [&tap] {
+        return std::ranges::count_if(
+            FindAllInWorld<AudioVoice>(Inactive::Include),
+            [&tap](const AudioVoice* voice) { return voice->IsPlaying() && voice->Clip() == tap; });
+    };
+
+    // Once every two seconds, and the wait begins anew when it is enabled again.
+    Object& horn = Spawn(
+        R"({"CruiserandInsland.PlaySound": {"sfx": "sounds/tap", "delay": 2, "willDelayWhenLoop": true}})");
+    Time().SetScale(0);  // real time goes on
+    RunSeconds(1.9);
+    EXPECT_EQ(heard(), 0);
+    RunSeconds(0.15);
+    EXPECT_EQ(heard(), 1);
+    RunSeconds(1.8);  // the sound is short
+    EXPECT_EQ(heard(), 0);
+    RunSeconds(0.15);
+    EXPECT_EQ(heard(), 1);
+    RunSeconds(0.4);
+    horn.SetActive(false);
+    horn.SetActive(true);
+    RunSeconds(1.7);  // the next would have come by now
+    EXPECT_EQ(heard(), 0);
+    RunSeconds(0.35);
+    EXPECT_EQ(heard(), 1);
+    horn.Destroy();
+
+    // Looping after its delay, until it is disabled.
+    Object& engine = Spawn(R"({"CruiserandInsland.PlaySound": {"sfx": "sounds/tap", "delay": 1}})");
+    RunSeconds(1.05);
+    RunSeconds(1);
+    EXPECT_EQ(heard(), 1);
+    engine.SetActive(false);
+    RunFrames();
+    EXPECT_EQ(heard(), 0);
 }
 
 }  // namespace
