@@ -6,6 +6,11 @@
 #include "shell/config/config_manager.h"
 #include "shell/config/language_config.h"
 #include "shell/config/level_manager.h"
+#include "shell/home/level_selection_cell.h"
+#include "shell/home/level_selection_page_cell_view.h"
+#include "shell/home/level_selection_scene.h"
+#include "shell/home/level_selection_scroller.h"
+#include "shell/home/main_menu_scene.h"
 #include "shell/player/time_manager.h"
 #include "shell/player/user_data.h"
 #include "shell/startup/initialize_scene.h"
@@ -42,6 +47,11 @@ void AddShellTypes(Engine::TypeRegistry& types) {
     types.Add<FreezeTimerClaimController>();
     types.Add<HintClaimController>();
     types.Add<ClaimRewardPopup>();
+    types.Add<LevelSelectionCell>();
+    types.Add<LevelSelectionPageCellView>();
+    types.Add<LevelSelectionScroller>();
+    types.Add<LevelSelectionScene>();
+    types.Add<MainMenuScene>();
 }
 
 }  // namespace App

@@ -1,6 +1,5 @@
 #include "shell/rewards/reward_prompts.h"
 
-#include "engine/scene/scenes.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/util/time/time_utils.h"
 #include "shell/config/define.h"
@@ -15,11 +14,10 @@ constexpr double PromptDelay = 0.5;
 
 /// Waits on the long-lived manager, so that a scene that goes first doesn't take the wait with it; then
 /// opens nothing in another scene, during a transition, or over a popup.
-void OpenSoon(std::string path, bool (*stillWanted)()) {
-    std::string scene = Service<Scenes>().ActiveName();
-    GeneralManager::I().RunTask([path = std::move(path), scene = std::move(scene), stillWanted]() -> Task<> {
+void OpenSoon(const Component& from, std::string path, bool (*stillWanted)()) {
+    GeneralManager::I().RunTask([path = std::move(path), from = Ref(from), stillWanted]() -> Task<> {
         co_await Delay(PromptDelay);
-        if (Service<Scenes>().ActiveName() != scene || BaseTransition::Running()) co_return;
+        if (!from || BaseTransition::Running()) co_return;
         if (!UIManager::I().GetOpenedViewsInLayer(EUILayer::Popup).empty()) co_return;
         if (stillWanted && !stillWanted()) co_return;
         UIManager::I().Open(path);
@@ -37,12 +35,13 @@ bool IsDailyBonusDue() {
     return IsBeforeToday(UserData::I().LastTimeClaimDailyBonus());
 }
 
-void OpenDailyBonusSoon() {
-    OpenSoon(Define::UIName::DAILY_BONUS_POPUP, nullptr);
+void OpenDailyBonusSoon(const Component& from) {
+    OpenSoon(from, Define::UIName::DAILY_BONUS_POPUP, nullptr);
 }
 
-void IntroduceOnlineRewardsSoon() {
-    OpenSoon(Define::UIName::ONLINE_REWARD_POPUP, [] { return UserData::I().IsEnableDailyBonusFeature(); });
+void IntroduceOnlineRewardsSoon(const Component& from) {
+    OpenSoon(from, Define::UIName::ONLINE_REWARD_POPUP,
+             [] { return UserData::I().IsEnableDailyBonusFeature(); });
 }
 
 }  // namespace Qelta::Game
