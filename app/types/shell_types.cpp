@@ -13,6 +13,9 @@
 #include "shell/home/main_menu_scene.h"
 #include "shell/player/time_manager.h"
 #include "shell/player/user_data.h"
+#include "shell/settings/language_manager.h"
+#include "shell/settings/rate_app_popup.h"
+#include "shell/settings/setting_popup.h"
 #include "shell/startup/initialize_scene.h"
 #include "shell/startup/inittialize_data_for_test.h"
 #include "shell/transitions/level_transition.h"
@@ -52,6 +55,10 @@ void AddShellTypes(Engine::TypeRegistry& types) {
     types.Add<LevelSelectionScroller>();
     types.Add<LevelSelectionScene>();
     types.Add<MainMenuScene>();
+    types.Add<LanguageManager>();
+    types.Add<SettingPopup>();
+    types.Add<Star>();
+    types.Add<RateAppPopup>();
 }
 
 }  // namespace App

@@ -20,6 +20,7 @@
 #include "shell/config/level_manager.h"
 #include "shell/player/user_data.h"
 #include "shell/rewards/general_manager.h"
+#include "shell/settings/language_manager.h"
 #include "shell/startup/start_up.h"
 
 namespace Qelta::Game {
@@ -35,6 +36,7 @@ void StartManagers() {
     LevelManager::I().Init();
     SoundManager::I().PlayMusic("Bgm-Home");
     AdsManager::I().Init();
+    LanguageManager::I().Init();
     GeneralGameManager::I().Init();
     VFXManager::I().Init();
     PetManager::I().Init();
