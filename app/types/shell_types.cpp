@@ -13,6 +13,8 @@
 #include "shell/home/main_menu_scene.h"
 #include "shell/player/time_manager.h"
 #include "shell/player/user_data.h"
+#include "shell/rewards/daily/daily_bonus_item.h"
+#include "shell/rewards/daily/daily_bonus_popup.h"
 #include "shell/settings/language_manager.h"
 #include "shell/settings/rate_app_popup.h"
 #include "shell/settings/setting_popup.h"
@@ -56,6 +58,8 @@ void AddShellTypes(Engine::TypeRegistry& types) {
     types.Add<LevelSelectionScene>();
     types.Add<MainMenuScene>();
     types.Add<LanguageManager>();
+    types.Add<DailyBonusItem>();
+    types.Add<DailyBonusPopup>();
     types.Add<SettingPopup>();
     types.Add<Star>();
     types.Add<RateAppPopup>();
