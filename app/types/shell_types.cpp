@@ -15,6 +15,9 @@
 #include "shell/player/user_data.h"
 #include "shell/rewards/daily/daily_bonus_item.h"
 #include "shell/rewards/daily/daily_bonus_popup.h"
+#include "shell/rewards/online/online_reward_item.h"
+#include "shell/rewards/online/online_reward_popup.h"
+#include "shell/rewards/online/online_time_view.h"
 #include "shell/settings/language_manager.h"
 #include "shell/settings/rate_app_popup.h"
 #include "shell/settings/setting_popup.h"
@@ -58,6 +61,10 @@ void AddShellTypes(Engine::TypeRegistry& types) {
     types.Add<LevelSelectionScene>();
     types.Add<MainMenuScene>();
     types.Add<LanguageManager>();
+    types.Add<OnlineRewardItemElement>();
+    types.Add<OnlineRewardItem>();
+    types.Add<OnlineRewardPopup>();
+    types.Add<OnlineTimeView>();
     types.Add<DailyBonusItem>();
     types.Add<DailyBonusPopup>();
     types.Add<SettingPopup>();
