@@ -13,6 +13,8 @@
 #include "shell/home/main_menu_scene.h"
 #include "shell/player/time_manager.h"
 #include "shell/player/user_data.h"
+#include "shell/rewards/coins/coin_watch_ads_group.h"
+#include "shell/rewards/coins/convert_coin_popup.h"
 #include "shell/rewards/daily/daily_bonus_item.h"
 #include "shell/rewards/daily/daily_bonus_popup.h"
 #include "shell/rewards/online/online_reward_item.h"
@@ -61,6 +63,8 @@ void AddShellTypes(Engine::TypeRegistry& types) {
     types.Add<LevelSelectionScene>();
     types.Add<MainMenuScene>();
     types.Add<LanguageManager>();
+    types.Add<CoinWatchAdsGroup>();
+    types.Add<ConvertCoinPopup>();
     types.Add<OnlineRewardItemElement>();
     types.Add<OnlineRewardItem>();
     types.Add<OnlineRewardPopup>();
