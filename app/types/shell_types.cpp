@@ -20,6 +20,8 @@
 #include "shell/rewards/online/online_reward_item.h"
 #include "shell/rewards/online/online_reward_popup.h"
 #include "shell/rewards/online/online_time_view.h"
+#include "shell/rewards/wheel/lucky_wheel_popup.h"
+#include "shell/rewards/wheel/lucky_wheel_spin.h"
 #include "shell/settings/language_manager.h"
 #include "shell/settings/rate_app_popup.h"
 #include "shell/settings/setting_popup.h"
@@ -63,6 +65,8 @@ void AddShellTypes(Engine::TypeRegistry& types) {
     types.Add<LevelSelectionScene>();
     types.Add<MainMenuScene>();
     types.Add<LanguageManager>();
+    types.Add<LuckyWheelSpin>();
+    types.Add<LuckyWheelPopup>();
     types.Add<CoinWatchAdsGroup>();
     types.Add<ConvertCoinPopup>();
     types.Add<OnlineRewardItemElement>();
