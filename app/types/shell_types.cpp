@@ -7,6 +7,7 @@
 #include "shell/config/language_config.h"
 #include "shell/config/level_manager.h"
 #include "shell/home/level_selection_cell.h"
+#include "shell/home/level_selection_cell_native_ad.h"
 #include "shell/home/level_selection_page_cell_view.h"
 #include "shell/home/level_selection_scene.h"
 #include "shell/home/level_selection_scroller.h"
@@ -60,6 +61,7 @@ void AddShellTypes(Engine::TypeRegistry& types) {
     types.Add<HintClaimController>();
     types.Add<ClaimRewardPopup>();
     types.Add<LevelSelectionCell>();
+    types.Add<LevelSelectionCell_NativeAd>();
     types.Add<LevelSelectionPageCellView>();
     types.Add<LevelSelectionScroller>();
     types.Add<LevelSelectionScene>();
