@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/util/time/time_utils.h"
@@ -81,6 +82,28 @@ TEST_F(DailyBonusTest, ASavedCountBeyondTheCalendarBeginsANewCycle) {
     EXPECT_FALSE(IsClaimed(1));
     Press("Claim");
     EXPECT_EQ(UserData::I().ClaimedDailyBonusCount(), 1);
+}
+
+TEST_F(DailyBonusTest, AnIntroductionWaitsHalfASecondAndOpensOnlyWhereItWasAsked) {
+    Object& home = Spawn(R"({"name": "Home", "Canvas": {}, "rect": {}})");
+    OpenDailyBonusSoon(home.Get<Canvas>());
+    RunSeconds(0.4);
+    EXPECT_FALSE(IsOpen());
+    RunSeconds(0.2);
+    EXPECT_TRUE(IsOpen());
+    Press("Close");
+    RunSeconds(0.5);
+
+    Object& left = Spawn(R"({"name": "Left", "Canvas": {}, "rect": {}})");
+    OpenDailyBonusSoon(left.Get<Canvas>());
+    left.Destroy();  // its scene has gone
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen());
+
+    UIManager::I().Open(Define::UIName::NOTICE_POPUP(false));
+    OpenDailyBonusSoon(home.Get<Canvas>());
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen());  // not over another popup
 }
 
 TEST_F(DailyBonusTest, TheFirstClosingOpensTheFeatureForGood) {
