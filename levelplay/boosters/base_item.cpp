@@ -6,12 +6,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "framework/util/string_extension.h"
 #include "levelplay/flow/general_game_manager.h"
 #include "services/analytics/firebase_common_event.h"
 #include "services/config/firebase_manager.h"
 #include "shell/claim/goods.h"
+#include "shell/config/define.h"
 #include "shell/player/user_data.h"
+#include "shell/rewards/coins/convert_coin_popup.h"
 
 namespace Qelta::Game {
 namespace {
@@ -72,6 +75,7 @@ void BaseItem::ShowBuyButton() {
 
 void BaseItem::OnBuyButtonClick() {
     SoundManager::I().PlaySFX("Sfx-Click");
+    UIManager::I().Open(Define::UIName::CONVERT_COIN_POPUP, ConvertCoinPopupParam(itemType));
 }
 
 void BaseItem::SetInteractable(bool isInteractable) {

@@ -2,6 +2,7 @@
 
 #include "framework/audio/sound_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "framework/util/device_info.h"
 #include "levelplay/flow/game_rw_action_manager.h"
 #include "levelplay/flow/idle_manager.h"
 #include "levelplay/flow/level_analytics.h"
@@ -13,6 +14,7 @@
 #include "shell/config/level_manager.h"
 #include "shell/player/time_manager.h"
 #include "shell/player/user_data.h"
+#include "shell/settings/rate_app_popup.h"
 #include "shell/transitions/level_transition.h"
 
 namespace Qelta::Game {
@@ -22,6 +24,8 @@ using namespace Define;
 namespace {
 
 constexpr float SecondsForThreeStars = 180;
+constexpr double SecondsBeforeRating = 720;
+constexpr int LevelsBeforeRating = 3;
 
 int CurrentLevelID() {
     const Asset<LevelDataConfig> level = LevelManager::I().CurrentConfig();
@@ -160,6 +164,7 @@ void GeneralGameManager::WinLevel() {
     if (popup) popup->Init(stars);
     user.IncreaseTotalPlayedTime(playTime);
     LevelAnalytics::ReportWin(playTime);
+    OfferRating();
 }
 
 void GeneralGameManager::LoseLevel() {
@@ -174,6 +179,16 @@ void GeneralGameManager::LoseLevel() {
         user.IncreaseCountPlayFail(*record);
         LevelAnalytics::ReportLoss(playTime);
     }
+    OfferRating();
+}
+
+void GeneralGameManager::OfferRating() {
+    const UserData& user = UserData::I();
+    const bool hasPlayedEnough =
+        user.TotalPlayedTime() > SecondsBeforeRating || user.GetCompletedLevelsCount() > LevelsBeforeRating;
+    if ((DeviceInfo::IsAndroid() || DeviceInfo::IsIOS()) && hasPlayedEnough && !user.IsAppRated() &&
+        !RateAppPopup::IsShowed())
+        UIManager::I().Open(UIName::RATE_APP_POPUP);
 }
 
 // The ways out.

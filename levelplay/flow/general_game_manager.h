@@ -57,6 +57,8 @@ private:
     void Offer(const std::string& revival);
     void WinLevel();
     void LoseLevel();
+    /// After a win or a loss, once a run, to a player who has played a while and not rated the game.
+    static void OfferRating();
     void LeaveLevel();
     /// `goOn` runs at once if no ad is due, or none can be shown.
     void AfterInterstitial(const std::string& whereToLog, bool isDue, std::function<void()> goOn);

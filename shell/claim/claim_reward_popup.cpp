@@ -10,6 +10,9 @@
 #include "shell/claim/coin_claim_controller.h"
 #include "shell/claim/counters.h"
 #include "shell/config/reward_data.h"
+#include "shell/player/user_data.h"
+#include "shell/rewards/general_manager.h"
+#include "shell/rewards/reward_prompts.h"
 
 namespace Qelta::Game {
 namespace {
@@ -81,6 +84,12 @@ void ClaimRewardPopup::OnClose() {
     for (const Ref<Object>& object : std::exchange(_hidenObjects, {})) {
         if (object) object->SetActive(true);
     }
+    // A player who has just met the daily bonus meets the online-time track next.
+    const UserData& user = UserData::I();
+    if (user.IsEnableDailyBonusFeature() && !user.IsEnableOnlineRewardFeature() &&
+        GeneralManager::I().IsInitialized() &&
+        GeneralManager::I().GetOnlineRewardResolver().HasRewardUnlocked.Value())
+        IntroduceOnlineRewardsSoon(*this);
 }
 
 void ClaimRewardPopup::HideOtherCoinViews() {

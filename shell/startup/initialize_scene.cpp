@@ -1,5 +1,6 @@
 #include "shell/startup/initialize_scene.h"
 
+#include "collections/pet/pet_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -18,6 +19,8 @@
 #include "shell/config/define.h"
 #include "shell/config/level_manager.h"
 #include "shell/player/user_data.h"
+#include "shell/rewards/general_manager.h"
+#include "shell/settings/language_manager.h"
 #include "shell/startup/start_up.h"
 
 namespace Qelta::Game {
@@ -26,15 +29,18 @@ namespace {
 constexpr int FramesPerSecond = 60;
 
 void StartManagers() {
-    StartUp::LoadSave(
-        {&UserData::I(), &VibrationManager::I(), &SoundManager::I(), &NotificationManager::I()});
+    StartUp::LoadSave({&UserData::I(), &VibrationManager::I(), &SoundManager::I(), &PetManager::I(),
+                       &NotificationManager::I()});
     GameConfig::I().Init();
     Logistic::FirebaseManager::I().Init(GameConfig::I().DefaultValues());
     LevelManager::I().Init();
     SoundManager::I().PlayMusic("Bgm-Home");
     AdsManager::I().Init();
+    LanguageManager::I().Init();
     GeneralGameManager::I().Init();
     VFXManager::I().Init();
+    PetManager::I().Init();
+    GeneralManager::I().Init(UserData::I().IsEnableOnlineRewardFeature());
     StartUp::RegisterBoosters();
 }
 

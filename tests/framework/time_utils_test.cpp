@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/prelude.h"
+#include "framework/util/time/date_text.h"
 #include "tests/support/world_test.h"
 
 namespace Orbkit::TimeUtils {
@@ -63,6 +64,21 @@ TEST_F(ClockTest, IsUtcUnlessAskedAndCanBeReplaced) {
     EXPECT_EQ(ToEpochTime(GetCurrentTime()), 1062);
     UseDeviceTimeNow();
     EXPECT_EQ(GetCurrentTime().GetParts(), Parts({2026, 3, 2, 10, 0, 7}));
+}
+
+TEST(DateTextTest, WritesOneFormAndReadsTheCommonOnes) {
+    const DateTime time = DateTime::FromParts({2026, 3, 2, 22, 5, 9}, DateTimeKind::Utc);
+    EXPECT_EQ(DateText::Write(time), "2026-03-02 22:05:09");
+    for (const std::string_view text : {"2026-03-02 22:05:09", "3/2/2026 10:05:09 PM", "03/02/2026 22:05:09",
+                                        "02.03.2026 22:05:09", "2026-03-02T22:05:09Z"}) {
+        EXPECT_EQ(DateText::Read(text), time) << text;
+    }
+    EXPECT_EQ(DateText::Read("3/2/2026 12:00:00 AM")->GetParts(), Parts({2026, 3, 2}));
+    EXPECT_EQ(DateText::Read("2026-03-02")->Kind(), DateTimeKind::Utc);
+    for (const std::string_view text :
+         {"", "yesterday", "2026-02-30 10:00:00", "13/13/2026", "12345-1-1", "3/2/2026 13:00:00 PM"}) {
+        EXPECT_FALSE(DateText::Read(text)) << text;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "shell/player/user_data.h"
 #include "shell/transitions/scene_transition.h"
 #include "tests/support/level_flow_test.h"
+#include "tests/support/temp_folder.h"
 
 namespace Testing {
 namespace {
@@ -24,7 +25,21 @@ TEST_F(StartUpTest, TheBarLeadsANewPlayerIntoTheFirstLevelAndAReturningOneHome) 
 }
 
 TEST_F(StartUpTest, WithoutAHomeScreenAReturningPlayerGoesOnWithTheCurrentLevelAndNoWayLeadsHome) {
-    std::filesystem::remove(content.Path() + "/scenes/LevelSelection.json");
+    // The game's content less its home screen: links to all of it but that one scene.
+    namespace fs = std::filesystem;
+    const TempFolder bare;
+    for (const fs::directory_entry& entry : fs::directory_iterator(options.contentFolders.back())) {
+        if (entry.path().filename() != "scenes")
+            fs::create_symlink(entry.path(), fs::path(bare.Path()) / entry.path().filename());
+    }
+    fs::create_directory(fs::path(bare.Path()) / "scenes");
+    for (const fs::directory_entry& scene :
+         fs::directory_iterator(options.contentFolders.back() + "/scenes")) {
+        if (scene.path().stem() != "LevelSelection")
+            fs::create_symlink(scene.path(), fs::path(bare.Path()) / "scenes" / scene.path().filename());
+    }
+    options.contentFolders.back() = bare.Path();
+    fs::remove(content.Path() + "/scenes/LevelSelection.json");
     options.settings.ads = Platform::Desktop::AdSupply::NoFill;
     Begin();
     Win();

@@ -1,0 +1,106 @@
+#include "shell/home/level_selection_scroller.h"
+
+#include <cmath>
+
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/lists/paged_grid.h"
+#include "shell/config/level_manager.h"
+#include "shell/player/user_data.h"
+
+namespace Qelta::Game {
+namespace {
+
+using Levels = LevelManager::Levels;
+
+int StarsOf(const Asset<LevelDataConfig>& config) {
+    const LevelData* record = UserData::I().GetLevelData(config->ID);
+    return record ? record->Star : -1;
+}
+
+/// The first level that has a record without stars: where the player goes on.
+Asset<LevelDataConfig> FirstUnstarred() {
+    for (const Asset<LevelDataConfig>& config : LevelManager::I().Configs()) {
+        if (StarsOf(config) == 0) return config;
+    }
+    return nullptr;
+}
+
+Asset<LevelDataConfig> LastStarred() {
+    const Levels& levels = LevelManager::I().Configs();
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        if (StarsOf(*level) > 0) return *level;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void LevelSelectionScroller::Describe(Type<LevelSelectionScroller>& type) {
+    type.Field("_grid", &LevelSelectionScroller::_grid).Required();
+    type.Field("_gameEvent", &LevelSelectionScroller::_gameEvent);
+}
+
+void LevelSelectionScroller::OnCreate() {
+    BuildPages();
+    RepairCurrentLevel();
+}
+
+void LevelSelectionScroller::BuildPages() {
+    const auto& lists = LevelManager::I().ConfigDic();
+    const auto found = lists.find(_gameEvent);
+    const Levels none;
+    const Levels& levels = found == lists.end() ? none : found->second;
+
+    _pageCount = static_cast<int>(std::ceil((static_cast<double>(levels.size()) + 1) / ITEM_PER_PAGE));
+    _pageDatas.assign(_pageCount, {});
+    for (int page = 0; page < _pageCount; ++page) {
+        const size_t first = static_cast<size_t>(page) * ITEM_PER_PAGE;
+        for (size_t i = first; i < levels.size() && i < first + ITEM_PER_PAGE; ++i) {
+            _pageDatas[page].Configs.push_back(levels[i]);
+        }
+    }
+    _pageDatas.back().Configs.emplace_back(nullptr);  // the levels to come
+}
+
+void LevelSelectionScroller::RepairCurrentLevel() {
+    LevelManager& catalogue = LevelManager::I();
+    const Asset<LevelDataConfig> current = catalogue.CurrentConfig();
+    if (!current) return;
+    UserData& user = UserData::I();
+    Asset<LevelDataConfig> recorded = current;
+    if (!user.GetLevelData(current->ID)) {
+        recorded = FirstUnstarred();
+        if (!recorded) recorded = LastStarred();
+        if (!recorded) return;  // a save without a single level's record
+    }
+    if (user.GetLevelData(recorded->ID)->LevelStatusType != ELevelStatusType::Complete) return;
+
+    if (const Asset<LevelDataConfig> furthest = LastStarred(); furthest && furthest != current)
+        catalogue.SetCurrentConfig(furthest);
+    if (const Asset<LevelDataConfig> next = catalogue.GetNextConfig()) {
+        user.UnlockLevelDataIfNeed(next->ID);
+        catalogue.SetCurrentConfig(next);
+    }
+}
+
+void LevelSelectionScroller::OnStart() {
+    const Vec2 room = Self().GetRect().Size();
+    const Vec2 page = _grid->TemplateSize();
+    _grid->SetItemSize({room.x, page.y});
+    _grid->SetLeftPadding(std::floor(std::abs(room.x - page.x) * 0.5f));
+    _grid->Init(_pageCount, *this, [this](int index) { return MakePage(index); });
+
+    Asset<LevelDataConfig> target = FirstUnstarred();
+    if (!target && !LevelManager::I().Configs().empty()) target = LevelManager::I().Configs().back();
+    const int order = target ? LevelManager::I().GetLevelOrder(target->ID) : 0;
+    _grid->JumpToPage(order > 0 ? (order - 1) / ITEM_PER_PAGE : 0);
+}
+
+Component* LevelSelectionScroller::MakePage(int index) {
+    if (index < 0 || index >= _pageCount) return nullptr;
+    auto& page = _grid->TakePage<LevelSelectionPageCellView>();
+    page.SetData(index, _pageDatas[index]);
+    return &page;
+}
+
+}  // namespace Qelta::Game
