@@ -12,6 +12,7 @@ const Engine::TypeRegistry& AllTypes() {
         AddServicesTypes(types);
         AddShellTypes(types);
         AddLevelplayTypes(types);
+        AddDecorTypes(types);
         return types;
     }();
     return All;
