@@ -8,6 +8,7 @@
 #include "shell/config/level_manager.h"
 #include "shell/player/time_manager.h"
 #include "shell/player/user_data.h"
+#include "shell/rewards/reward_buttons.h"
 #include "shell/startup/initialize_scene.h"
 #include "shell/startup/inittialize_data_for_test.h"
 #include "shell/transitions/level_transition.h"
@@ -42,6 +43,7 @@ void AddShellTypes(Engine::TypeRegistry& types) {
     types.Add<FreezeTimerClaimController>();
     types.Add<HintClaimController>();
     types.Add<ClaimRewardPopup>();
+    types.Add<RewardButtons>();
 }
 
 }  // namespace App
