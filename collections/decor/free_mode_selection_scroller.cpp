@@ -23,7 +23,8 @@ void FreeModeSelectionPageCellView::SetData(int index, const RoomSelectionPageDa
             continue;
         }
         if (i < data.Configs.size() && data.Configs[i]) {
-            cell.Init(data.Configs[i], index * FreeModeSelectionScroller::ITEM_PER_PAGE + static_cast<int>(i) + 1);
+            cell.Init(data.Configs[i],
+                      index * FreeModeSelectionScroller::ITEM_PER_PAGE + static_cast<int>(i) + 1);
         } else {
             cell.Init(nullptr, -1);
             isComingSoonShown = true;

@@ -61,8 +61,8 @@ void RewardButtons::CityStatusCheck() {
 
 bool RewardButtons::DailyBonusDayCheck() {
     const DateTime claimed = UserData::I().LastTimeClaimDailyBonus();
-    const bool isDue = claimed == DateTime() ||
-                       claimed.ToLocalTime().Date() < TimeUtils::GetCurrentTime(false).Date();
+    const bool isDue =
+        claimed == DateTime() || claimed.ToLocalTime().Date() < TimeUtils::GetCurrentTime(false).Date();
     if (isDue) UserData::I().SetHasNewDailyBonus(true);
     return isDue;
 }
