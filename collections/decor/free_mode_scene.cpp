@@ -133,13 +133,21 @@ void FreeModeScene::OnDestroy() {
     if (!World::Current().IsQuitting()) Save(false);
 }
 
+// The save system writes at the first of a focus loss and a pause, which may come before this hears of
+// either: so the room goes into the file itself.
+
+void FreeModeScene::OnAppFocus(bool isFocused) {
+    if (!isFocused) SaveNow();
+}
+
 void FreeModeScene::OnAppPause(bool isPaused) {
-    // The save system writes the file once every component has heard of the pause.
-    if (isPaused) Save(true);
+    if (!isPaused) return;
+    Save(true);
+    SaveManager::I().Save();
 }
 
 void FreeModeScene::OnAppQuit() {
-    Save(false);
+    SaveNow();
 }
 
 // The room.

@@ -104,6 +104,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnAppFocus(bool isFocused) override;
     void OnAppPause(bool isPaused) override;
     void OnAppQuit() override;
 
