@@ -21,6 +21,7 @@
 #include "framework/save/save_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "gameplay/input/sprite_button.h"
+#include "levelplay/popups/pause_popup.h"
 #include "services/config/firebase_manager.h"
 #include "shell/config/define.h"
 
@@ -386,7 +387,7 @@ void FreeModeScene::ReleaseItem(FreeItem& item) {
 void FreeModeScene::OnClickPause() {
     Click();
     ResetAll(true);
-    UIManager::I().Open(Define::UIName::PAUSE_FREEMODE_POPUP());
+    UIManager::I().Open(Define::UIName::PAUSE_FREEMODE_POPUP(), PauseFreeModePopupParam{});
     HidePnlController();
     Save(true);
     SaveManager::I().Save();
