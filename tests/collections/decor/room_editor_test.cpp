@@ -43,6 +43,36 @@ protected:
     }
 };
 
+TEST_F(RoomEditorTest, LayersMoveInStepsOfTwoBetweenTheBottomAndTheTop) {
+    FreeModeScene& scene = OpenRoom();
+    std::vector<FreeItem*> chairs;
+    for (int i = 0; i < 4; ++i) chairs.push_back(&Place(scene, 7));
+    Play("wait 1");
+    for (int i = 0; i < 4; ++i) chairs[i]->Self().SetLocalPosition(Vec3(-3.f + 2.f * i, 0, 0));
+    const auto orders = [&] {
+        std::vector<int> found;
+        for (const FreeItem* chair : chairs) found.push_back(chair->SortingOrder());
+        return found;
+    };
+    using Orders = std::vector<int>;
+    EXPECT_EQ(orders(), Orders({2, 4, 6, 8}));
+    Play("tap 540,1500");  // the bare wall ends the selection, and renumbers
+    EXPECT_EQ(orders(), Orders({0, 2, 4, 6}));
+
+    // Selecting lifts the second out of the stack; the up button brings it to the top and no further.
+    Play("tap 440,960");
+    Play("wait 1");
+    EXPECT_EQ(scene.CurrentItem(), chairs[1]);
+    EXPECT_EQ(orders(), Orders({0, 2, 2, 4}));
+    for (int i = 0; i < 3; ++i) Play("tap FreeModeScene._pnlController.btnUp");
+    EXPECT_EQ(orders(), Orders({0, 6, 2, 4}));
+    for (int i = 0; i < 6; ++i) Play("tap FreeModeScene._pnlController.btnDown");
+    EXPECT_EQ(orders(), Orders({0, -2, 2, 4}));
+    Play("tap 540,1500");
+    EXPECT_EQ(orders(), Orders({2, 0, 4, 6}));
+    EXPECT_EQ(scene.CurrentItem(), nullptr);
+}
+
 class ControllerPanelTest : public RoomEditorTest, public testing::WithParamInterface<float> {};
 
 TEST_P(ControllerPanelTest, StaysWhollyOnTheScreen) {
