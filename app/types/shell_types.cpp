@@ -26,6 +26,7 @@
 #include "shell/settings/language_manager.h"
 #include "shell/settings/rate_app_popup.h"
 #include "shell/settings/setting_popup.h"
+#include "shell/rewards/reward_buttons.h"
 #include "shell/startup/initialize_scene.h"
 #include "shell/startup/inittialize_data_for_test.h"
 #include "shell/transitions/level_transition.h"
@@ -80,6 +81,7 @@ void AddShellTypes(Engine::TypeRegistry& types) {
     types.Add<SettingPopup>();
     types.Add<Star>();
     types.Add<RateAppPopup>();
+    types.Add<RewardButtons>();
 }
 
 }  // namespace App

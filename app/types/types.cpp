@@ -13,6 +13,7 @@ const Engine::TypeRegistry& AllTypes() {
         AddShellTypes(types);
         AddLevelplayTypes(types);
         AddCollectionsTypes(types);
+        AddDecorTypes(types);
         return types;
     }();
     return All;

@@ -16,5 +16,6 @@ void AddServicesTypes(Engine::TypeRegistry& types);
 void AddShellTypes(Engine::TypeRegistry& types);
 void AddLevelplayTypes(Engine::TypeRegistry& types);
 void AddCollectionsTypes(Engine::TypeRegistry& types);
+void AddDecorTypes(Engine::TypeRegistry& types);
 
 }  // namespace App

@@ -4,6 +4,7 @@
 
 #include "framework/singleton/singleton_mono.h"
 #include "shell/config/city_config_data.h"
+#include "shell/config/free_mode_config.h"
 #include "shell/config/reward_data.h"
 
 namespace Qelta::Game {
@@ -18,10 +19,13 @@ public:
         return _onlineRewardConfigData;
     }
     const CityConfigData& GetCityConfigData() const { return *_cityConfigData; }
+    /// The decoration mode's catalogue; an empty one if none is given.
+    const Game::FreeModeConfig& FreeModeConfig() const;
 
 private:
     std::vector<Asset<OnlineRewardConfigData>> _onlineRewardConfigData;
     Asset<CityConfigData> _cityConfigData;
+    Asset<Game::FreeModeConfig> _freeModeConfig;
 };
 
 }  // namespace Qelta::Game

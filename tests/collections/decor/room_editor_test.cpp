@@ -1,0 +1,126 @@
+#include <nlohmann/json.hpp>
+
+#include "collections/decor/free_item.h"
+#include "collections/decor/free_mode_manager.h"
+#include "collections/decor/free_mode_scene.h"
+#include "framework/save/path_utils.h"
+#include "framework/save/save_manager.h"
+#include "platform/files.h"
+#include "shell/player/user_data.h"
+#include "tests/support/game_test.h"
+
+namespace Qelta::Game {
+namespace {
+
+class RoomEditorTest : public Testing::GameTest {
+protected:
+    /// Opens the first room, with the coins for anything.
+    FreeModeScene& OpenRoom() {
+        Launch();
+        Play("wait 4");
+        UserData::I().SetCoin(1000);
+        FreeModeManager::I().SetCurrentRoom(1);
+        Play("scene FreeMode");
+        return *FindInWorld<FreeModeScene>();
+    }
+
+    /// The first room as the save file has it.
+    static Json SavedRoom() {
+        std::string saved =
+            Service<Platform::Files>()
+                .Read(std::string(PathUtils::SAVE_FOLDER_NAME) + "/" + std::string(SaveManager::SAVE_NAME))
+                .value();
+        SaveManager::SimpleEncrypt(saved);
+        const Json file = Json::parse(saved);
+        const auto keys = file["_keys"].get<std::vector<std::string>>();
+        const auto user = std::ranges::find(keys, "UserData") - keys.begin();
+        return Json::parse(file["_values"][user].get<std::string>())["Freemode"]["rooms"][0];
+    }
+
+    static FreeItem& Place(FreeModeScene& scene, int id) {
+        return scene.CreateItem(
+            *FreeModeManager::I().Config().FindItem(id, FreeModeConfig::ItemTab::Furniture));
+    }
+};
+
+TEST_F(RoomEditorTest, LayersMoveInStepsOfTwoBetweenTheBottomAndTheTop) {
+    FreeModeScene& scene = OpenRoom();
+    std::vector<FreeItem*> chairs;
+    for (int i = 0; i < 4; ++i) chairs.push_back(&Place(scene, 7));
+    Play("wait 1");
+    for (int i = 0; i < 4; ++i) chairs[i]->Self().SetLocalPosition(Vec3(-3.f + 2.f * i, 0, 0));
+    const auto orders = [&] {
+        std::vector<int> found;
+        for (const FreeItem* chair : chairs) found.push_back(chair->SortingOrder());
+        return found;
+    };
+    using Orders = std::vector<int>;
+    EXPECT_EQ(orders(), Orders({2, 4, 6, 8}));
+    Play("tap 540,1500");  // the bare wall ends the selection, and renumbers
+    EXPECT_EQ(orders(), Orders({0, 2, 4, 6}));
+
+    // Selecting lifts the second out of the stack; the up button brings it to the top and no further.
+    Play("tap 440,960");
+    Play("wait 1");
+    EXPECT_EQ(scene.CurrentItem(), chairs[1]);
+    EXPECT_EQ(orders(), Orders({0, 2, 2, 4}));
+    for (int i = 0; i < 3; ++i) Play("tap FreeModeScene._pnlController.btnUp");
+    EXPECT_EQ(orders(), Orders({0, 6, 2, 4}));
+    for (int i = 0; i < 6; ++i) Play("tap FreeModeScene._pnlController.btnDown");
+    EXPECT_EQ(orders(), Orders({0, -2, 2, 4}));
+    Play("tap 540,1500");
+    EXPECT_EQ(orders(), Orders({2, 0, 4, 6}));
+    EXPECT_EQ(scene.CurrentItem(), nullptr);
+}
+
+class ControllerPanelTest : public RoomEditorTest, public testing::WithParamInterface<float> {};
+
+TEST_P(ControllerPanelTest, StaysWhollyOnTheScreen) {
+    options.screenHeight = GetParam();
+    FreeModeScene& scene = OpenRoom();
+    Place(scene, 5);
+    Play("wait 1");
+    // Up under the top bar, and to the left edge: the panel would stand above the screen and off its side.
+    Play(fmt::format("drag FreeItem 60,{}", GetParam() - 260));
+    Play("wait 1");
+    const Json found = Play("find ResizeBar")["found"];
+    ASSERT_EQ(found.size(), 1u) << Play("find FreeItem").dump() << Play("status").dump();
+    const Json images = Play("find Image")["found"];
+    const auto panel =
+        std::ranges::find(images, "Screen/Controller", [](const Json& image) { return image["path"]; });
+    ASSERT_NE(panel, images.end());
+    const float x = (*panel)["x"], y = (*panel)["y"];
+    constexpr float HalfWidth = 310, HalfHeight = 150;
+    EXPECT_GE(x - HalfWidth, 0);
+    EXPECT_LE(x + HalfWidth, 1080);
+    EXPECT_GE(y - HalfHeight, 170);               // clear of the banner
+    EXPECT_LE(y + HalfHeight, GetParam() - 220);  // and of the top bar
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ControllerPanelTest, testing::Values(1920.f, 2400.f));
+
+TEST_F(RoomEditorTest, APauseWritesTheRoomToTheFileAtOnce) {
+    FreeModeScene& scene = OpenRoom();
+    FreeItem& item = Place(scene, 3);
+    Play("wait 1");
+    item.Self().SetLocalPosition(Vec3(1.25f, -0.5f, 0));
+    Play("background 1");
+
+    const Json placed = SavedRoom()["items"];
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_FLOAT_EQ(placed[0]["positionX"].get<float>(), 1.25f);
+    EXPECT_TRUE(Service<Platform::Files>().Exists(FreeModeManager::GetPath(1)));
+}
+
+TEST_F(RoomEditorTest, AThingBoughtIsSavedWhereItLandsEvenIfTheRoomIsLeftOnTheWay) {
+    OpenRoom();
+    Play("tap FreeItemCell");
+    Play("scene FreeModeSelection");  // before the pop-in has ended
+    const Json placed = SavedRoom()["items"];
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_FLOAT_EQ(placed[0]["scale"].get<float>(), 1);
+    EXPECT_NE(placed[0]["positionX"].get<float>(), 0);
+}
+
+}  // namespace
+}  // namespace Qelta::Game
