@@ -99,6 +99,11 @@ GUIDE = {
 }
 
 LEVELS = {
+    "croak": Effect(0.5, level=-3, layers=lambda: [
+        (0, 1, shaped(grainy(tone(0.22, [150, 190, 130], (1, 0.7, 0.5, 0.3)), 70), [0, 1, 0.8, 0])),
+        (0.26, 0.8, shaped(grainy(tone(0.2, [140, 180, 120], (1, 0.7, 0.5, 0.3)), 70, seed=1), [0, 1, 0.7, 0]))]),
+    "splash": Effect(0.8, level=-3, layers=lambda: [
+        (0, 1, struck(noise(0.8, [1800, 900, 500], 0.8))), (0.05, 0.6, bubbles(0.6, 9, 400, 1400, seed=3))]),
     "tap": Effect(0.11, level=-3, layers=lambda: [(0, 1, knock(587, 0.11))]),
     "pick": Effect(0.16, [play(KALIMBA, "D5")], level=-2, layers=lambda: [
         (0, 0.9, bubble(440, 0.08))]),
