@@ -99,6 +99,11 @@ GUIDE = {
 }
 
 LEVELS = {
+    "croak": Effect(0.5, level=-3, layers=lambda: [
+        (0, 1, shaped(grainy(tone(0.22, [150, 190, 130], (1, 0.7, 0.5, 0.3)), 70), [0, 1, 0.8, 0])),
+        (0.26, 0.8, shaped(grainy(tone(0.2, [140, 180, 120], (1, 0.7, 0.5, 0.3)), 70, seed=1), [0, 1, 0.7, 0]))]),
+    "splash": Effect(0.8, level=-3, layers=lambda: [
+        (0, 1, struck(noise(0.8, [1800, 900, 500], 0.8))), (0.05, 0.6, bubbles(0.6, 9, 400, 1400, seed=3))]),
     "tap": Effect(0.11, level=-3, layers=lambda: [(0, 1, knock(587, 0.11))]),
     "pick": Effect(0.16, [play(KALIMBA, "D5")], level=-2, layers=lambda: [
         (0, 0.9, bubble(440, 0.08))]),
@@ -143,6 +148,9 @@ LOOPS = {
     "dryer": loop(2, lambda: [
         (0, 1, noise(2, [800, 860, 800], 0.8)), (0, 0.3, noise(2, [2600], seed=1)),
         (0, 0.13, tone(2, [196], (1, 0.6, 0.3, 0.15)))]),
+    "waves": loop(6, lambda: [
+        (0, 1, shaped(noise(6, [320, 760, 380, 320, 700, 340, 320], 0.7), [0.25, 1, 0.4, 0.2, 0.9, 0.35, 0.25])),
+        (0, 0.35, shaped(noise(6, [2400], 0.6, seed=1), [0.3, 1, 0.2, 0.3, 0.9, 0.2, 0.3]))]),
     "glaze": loop(1.8, lambda: [
         (0, 0.6, shaped(grainy(noise(1.8, [600, 900, 600], 3), 35), [0.7, 1, 0.7])),
         (0, 0.7, bubbles(1.8, 13, 170, 380, seed=2)), (0, 0.1, bubbles(1.8, 30, 900, 1800))]),
