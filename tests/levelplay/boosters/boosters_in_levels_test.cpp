@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "gameplay/boxes/bag_throw_item_controller.h"
@@ -39,6 +43,35 @@ TEST_P(BoostersInLevelsTest, OneCompassForEachItemWinsTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoostersInLevelsTest, testing::Values(1, 2));
+
+// The flying machine's places open one after another: the compass may only ever carry the next part.
+TEST_F(GameTest, TheCompassPutsTheFlyingMachinesPartsOnInTheirOrder) {
+    Launch();
+    Play("until state Playing");
+    UserData::I().SetTutorialStep(4);
+    Play("level 8");
+    Play("wait 2");
+    const std::vector<std::string> order = {"Machine/Wheels/Item", "Machine/WingHinge/Wing/Item",
+                                            "Machine/TailHinge/Tail/Item", "Machine/Propeller/Item"};
+    const auto placed = [] {
+        std::vector<std::string> paths;
+        for (auto* item : FindAllInWorld<ItemDragIntoBoxController>()) {
+            if (item->IsInsideBox()) paths.push_back(item->Self().Path());
+        }
+        std::ranges::sort(paths);
+        return paths;
+    };
+    UserData::I().SetCompass(static_cast<int>(order.size()));
+    for (size_t done = 1; done <= order.size(); ++done) {
+        Play("tap CompassItem");
+        Play("wait 2.5");
+        std::vector<std::string> expected(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(done));
+        std::ranges::sort(expected);
+        EXPECT_EQ(placed(), expected) << "after compass " << done;
+    }
+    Play("solve");
+    Play("until state Win");
+}
 
 }  // namespace
 }  // namespace Testing
