@@ -12,6 +12,7 @@ const Engine::TypeRegistry& AllTypes() {
         AddServicesTypes(types);
         AddShellTypes(types);
         AddLevelplayTypes(types);
+        AddCityTypes(types);
         return types;
     }();
     return All;

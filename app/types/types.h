@@ -15,5 +15,6 @@ void AddGameplayTypes(Engine::TypeRegistry& types);
 void AddServicesTypes(Engine::TypeRegistry& types);
 void AddShellTypes(Engine::TypeRegistry& types);
 void AddLevelplayTypes(Engine::TypeRegistry& types);
+void AddCityTypes(Engine::TypeRegistry& types);
 
 }  // namespace App

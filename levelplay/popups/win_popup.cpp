@@ -10,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/audio/sound_manager.h"
+#include "collections/city/city_popup.h"
+#include "framework/ui/ui_manager.h"
 #include "levelplay/flow/general_game_manager.h"
 #include "platform/attribution.h"
 #include "services/ads/max_integration.h"
@@ -17,6 +19,7 @@
 #include "shell/claim/coin_claim_controller.h"
 #include "shell/config/define.h"
 #include "shell/config/level_manager.h"
+#include "shell/transitions/level_transition.h"
 
 namespace Qelta::Game {
 namespace {
@@ -254,10 +257,21 @@ void WinPopup::OnHomeButtonClick() {
 void WinPopup::OnCityButtonClick() {
     ChooseWay();
     CloseSelf();
+    UIManager::I().Open(Define::UIName::CITY_POPUP,
+                        CityPopupParams{.playLevel = WhileAlive(*this, [this](int levelID) { PlayLevel(levelID); }),
+                                        .close = [] {
+                                            UIManager::I().Close(Define::UIName::CITY_POPUP);
+                                            LevelTransition::Show(Define::SceneName::LEVEL_SELECTION_SCENE,
+                                                                  LevelTransition::Onward);
+                                        }});
 }
 
+// The city popup stays open for this, so it goes with the win popup, whichever is still open.
 void WinPopup::PlayLevel(int levelID) {
-    GeneralGameManager::I().GotoLevel(levelID, ContinuePlacement, WhileAlive(*this, [this] { CloseSelf(); }));
+    GeneralGameManager::I().GotoLevel(levelID, ContinuePlacement, WhileAlive(*this, [this] {
+                                          UIManager::I().Close(Define::UIName::CITY_POPUP);
+                                          if (Self().IsActive()) CloseSelf();
+                                      }));
 }
 
 void WinPopup::ChooseWay() {
