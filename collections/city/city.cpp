@@ -39,7 +39,8 @@ void City::Describe(Type<City>& type) {
 }
 
 std::string City::CountdownText(int64_t ticks) {
-    const int64_t seconds = std::max<int64_t>(0, (ticks + TimeSpan::TicksPerSecond - 1) / TimeSpan::TicksPerSecond);
+    const int64_t seconds =
+        std::max<int64_t>(0, (ticks + TimeSpan::TicksPerSecond - 1) / TimeSpan::TicksPerSecond);
     const int64_t hours = seconds / 3600;
     if (hours > 0) return Format("{0}:{1:00}:{2:00}", hours, seconds / 60 % 60, seconds % 60);
     return Format("{0:00}:{1:00}", seconds / 60, seconds % 60);

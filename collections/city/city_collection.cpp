@@ -31,7 +31,8 @@ void SetX(Object& object, float x) {
 
 /// A side button's distance in from its edge of the screen; below 0 it is out of sight.
 void SetEdge(RectTransform& button, float inset) {
-    button.SetAnchoredPosition({button.GetAnchors().min.x > 0.5f ? -inset : inset, button.AnchoredPosition().y});
+    button.SetAnchoredPosition(
+        {button.GetAnchors().min.x > 0.5f ? -inset : inset, button.AnchoredPosition().y});
 }
 
 Tween MoveEdge(RectTransform& button, float inset) {
@@ -91,7 +92,8 @@ std::string CityCollection::PageText(int page) const {
 
 void CityCollection::ShowPage() {
     _oldLeft->ShowPage(_emptyCity, "");
-    if (!_city.empty()) _oldRight->ShowPage(_city.at(static_cast<size_t>(_currentPage)), PageText(_currentPage));
+    if (!_city.empty())
+        _oldRight->ShowPage(_city.at(static_cast<size_t>(_currentPage)), PageText(_currentPage));
     _newLeft->Self().SetActive(false);
     _newRight->Self().SetActive(false);
     _hover->SetActive(false);

@@ -24,10 +24,10 @@ BOOST_DEFINE_ENUM_CLASS(FlipSide, RightToLeft, LeftToRight)
 
 /// The collection book: a blank left page and a city on the right, turned by the finger or by buttons.
 ///
-/// The fold is `_hover`, whose x runs from 0 at the spine to `width` at the right edge. The three masks ride on
-/// it: the old right page shows left of the fold, the new one right of it, and the flap over both. Each step
-/// of the fold moves the pages in the masks back by as much, so that they stay put on the screen, and the flap
-/// forward by as much, so that it travels twice as fast as the fold.
+/// The fold is `_hover`, whose x runs from 0 at the spine to `width` at the right edge. The three masks ride
+/// on it: the old right page shows left of the fold, the new one right of it, and the flap over both. Each
+/// step of the fold moves the pages in the masks back by as much, so that they stay put on the screen, and
+/// the flap forward by as much, so that it travels twice as fast as the fold.
 class CityCollection final : public Component {
 public:
     /// The fold's nominal travel per frame in turns that play by themselves, in pixels.

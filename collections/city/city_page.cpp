@@ -41,7 +41,8 @@ void CityPage::ShowPage(const CityConfigData::CityConfig& city, const std::strin
         slot.btnItem->OnClick.Remove(*this);
         if (!isUsed) continue;
         const int piece = city.RequirePiece[i];
-        auto [sprite, isFound] = _getCityState ? _getCityState(city.ID, piece) : std::pair{Asset<Sprite>(), false};
+        auto [sprite, isFound] =
+            _getCityState ? _getCityState(city.ID, piece) : std::pair{Asset<Sprite>(), false};
         slot.imgItem->SetSprite(std::move(sprite));
         slot.imgItem->SetMaterial(isFound ? Asset<Material>() : _lockMaterial);
         slot.btnItem->OnClick.Add(*this, [this, piece] {

@@ -142,9 +142,10 @@ void ItemOnBase::Reveal() {
         .Wait(BurnDelay)
         .Append(Tweens::Value(*this, Material::BurnRadiusGone, Material::BurnRadiusWhole, BurnSeconds,
                               [this](float radius) { SetBurn(radius); }))
-        .CallAt(hopAt, [this] {
-            if (_starParticle) _starParticle->Play();
-        })
+        .CallAt(hopAt,
+                [this] {
+                    if (_starParticle) _starParticle->Play();
+                })
         .Insert(hopAt, Tweens::AnchoredMoveY(rect, rest.y + HopHeight, HopUpSeconds))
         .Insert(hopAt, Tweens::Scale(picture, restScale * HopScale, HopUpSeconds))
         .Insert(hopAt + HopUpSeconds, Tweens::AnchoredMoveY(rect, rest.y, HopDownSeconds))

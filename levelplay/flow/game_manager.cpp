@@ -73,11 +73,10 @@ void GameManager::OnSpecialItemDropIntoBox(int id) {
     const auto found = std::ranges::find(pieces, id, &CityConfigData::SpecialItemConfig::ID);
     if (found == pieces.end() || !UserData::I().ClaimSpecialItem(id)) return;
     _isClaimingSpecialItem = true;
-    UIManager::I().Open(Define::UIName::CLAIM_SPECIAL_ITEM,
-                        ClaimSpecialItemPopupParam{.specialItemConfig = *found,
-                                                   .close = WhileAlive(*this, [this] {
-                                                       _isClaimingSpecialItem = false;
-                                                   })});
+    UIManager::I().Open(
+        Define::UIName::CLAIM_SPECIAL_ITEM,
+        ClaimSpecialItemPopupParam{.specialItemConfig = *found,
+                                   .close = WhileAlive(*this, [this] { _isClaimingSpecialItem = false; })});
     LevelAnalytics::ReportSpecialItem();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "collections/city/city_popup.h"
 #include "engine/draw/sprite.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/audio/sound_manager.h"
-#include "collections/city/city_popup.h"
 #include "framework/ui/ui_manager.h"
 #include "levelplay/flow/general_game_manager.h"
 #include "platform/attribution.h"
@@ -257,13 +257,13 @@ void WinPopup::OnHomeButtonClick() {
 void WinPopup::OnCityButtonClick() {
     ChooseWay();
     CloseSelf();
-    UIManager::I().Open(Define::UIName::CITY_POPUP,
-                        CityPopupParams{.playLevel = WhileAlive(*this, [this](int levelID) { PlayLevel(levelID); }),
-                                        .close = [] {
-                                            UIManager::I().Close(Define::UIName::CITY_POPUP);
-                                            LevelTransition::Show(Define::SceneName::LEVEL_SELECTION_SCENE,
-                                                                  LevelTransition::Onward);
-                                        }});
+    UIManager::I().Open(
+        Define::UIName::CITY_POPUP,
+        CityPopupParams{
+            .playLevel = WhileAlive(*this, [this](int levelID) { PlayLevel(levelID); }), .close = [] {
+                UIManager::I().Close(Define::UIName::CITY_POPUP);
+                LevelTransition::Show(Define::SceneName::LEVEL_SELECTION_SCENE, LevelTransition::Onward);
+            }});
 }
 
 // The city popup stays open for this, so it goes with the win popup, whichever is still open.
