@@ -17,6 +17,7 @@ void CityPage::Describe(Type<CityPage>& type) {
     type.Field("_cityItems", &CityPage::_cityItems).Required();
     type.Field("_txtPage", &CityPage::_txtPage).Required();
     type.Field("_lockMaterial", &CityPage::_lockMaterial).Required();
+    type.Field("_goBlank", &CityPage::_goBlank);
 }
 
 void CityPage::InitEvent(GetCityState getCityState, ShowCityDetail showCityDetail) {
@@ -27,6 +28,7 @@ void CityPage::InitEvent(GetCityState getCityState, ShowCityDetail showCityDetai
 void CityPage::ShowPage(const CityConfigData::CityConfig& city, const std::string& pageText) {
     _txtPage->SetText(pageText);
     const bool isBlank = city.ID == -1;
+    if (_goBlank) _goBlank->SetActive(isBlank);
     if (isBlank) {
         _txtCityName->SetText("");
     } else {

@@ -38,6 +38,7 @@ private:
     Ref<Text> _txtCityName;
     std::vector<CityItem> _cityItems;
     Ref<Text> _txtPage;
+    Ref<Object> _goBlank;  // what the blank page shows in place of a city
     Asset<Material> _lockMaterial;
     GetCityState _getCityState;
     ShowCityDetail _showCityDetail;
