@@ -257,13 +257,17 @@ void WinPopup::OnHomeButtonClick() {
 void WinPopup::OnCityButtonClick() {
     ChooseWay();
     CloseSelf();
-    UIManager::I().Open(
-        Define::UIName::CITY_POPUP,
-        CityPopupParams{
-            .playLevel = WhileAlive(*this, [this](int levelID) { PlayLevel(levelID); }), .close = [] {
-                UIManager::I().Close(Define::UIName::CITY_POPUP);
-                LevelTransition::Show(Define::SceneName::LEVEL_SELECTION_SCENE, LevelTransition::Onward);
-            }});
+    CityPopupParams cities;
+    cities.playLevel = WhileAlive(*this, [this](int levelID) { PlayLevel(levelID); });
+    cities.close = [] {
+        UIManager::I().Close(Define::UIName::CITY_POPUP);
+        if (!Define::SceneName::HasHomeScreen()) {  // the way on is then the next level
+            GeneralGameManager::I().GotoNextLevel(ContinuePlacement, false);
+            return;
+        }
+        LevelTransition::Show(Define::SceneName::LEVEL_SELECTION_SCENE, LevelTransition::Onward);
+    };
+    UIManager::I().Open(Define::UIName::CITY_POPUP, cities);
 }
 
 // The city popup stays open for this, so it goes with the win popup, whichever is still open.
