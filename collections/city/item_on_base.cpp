@@ -60,8 +60,6 @@ void ItemOnBase::Describe(Type<ItemOnBase>& type) {
 void ItemOnBase::OnCreate() {
     _burn = _imgItem->GetMaterial()->Copy();
     _imgItem->SetMaterial(_burn);
-    _restPosition = _imgItem->Self().GetRect().AnchoredPosition();
-    _restScale = _imgItem->Self().LocalScale();
     _btnUnlock->OnClick.Add(*this, &ItemOnBase::OnUnlockClick);
     _btnShowDetail->OnClick.Add(*this, &ItemOnBase::OnDetailClick);
 }

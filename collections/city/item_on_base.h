@@ -58,8 +58,6 @@ private:
     Place _onClickUnlock;
     ShowDetail _showDetail;
     Asset<Material> _burn;  // this slot's own copy
-    Vec2 _restPosition{0};
-    Vec3 _restScale{1};
 };
 
 }  // namespace Qelta::Game
