@@ -12,6 +12,7 @@
 #include "collections/city/city_popup.h"
 #include "collections/city/claim_special_item_popup.h"
 #include "collections/city/special_item.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/text.h"
 #include "framework/save/save_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -181,6 +182,33 @@ TEST_F(CityTest, AChestPaysOnceThoughThePopupIsClosedAndOpenedAgainOrTheGameQuit
     Play("wait 0.1");
     EXPECT_EQ(UserData::I().Coin(), coins + 2 * TokyoCoins);
     EXPECT_EQ(Events("city_reward_claim"), 2);
+}
+
+TEST_F(CityTest, EveryTextFitsInEachLanguage) {
+    Complete(Tokyo);
+    Find({20});
+    const auto clipped = [this] {
+        std::vector<std::string> found;
+        const Engine::Json answer = Play("texts");
+        for (const auto& text : answer.at("texts")) {
+            if (text.at("clipped").get<bool>()) found.push_back(text.at("text").get<std::string>());
+        }
+        return found;
+    };
+    for (const Language language :
+         {Language::English, Language::Spanish, Language::German, Language::Russian}) {
+        Texts().SetLanguage(language);
+        CityPopup& popup = OpenCities();
+        Play("tap City._btnChest");
+        EXPECT_THAT(clipped(), testing::IsEmpty()) << NameOf(language);
+        Play("tap ChestDetail._btnClose");
+        Play("tap CityPopup._btnNext");
+        Play("wait 0.6");
+        Play("tap City._btnChest");
+        EXPECT_THAT(clipped(), testing::IsEmpty()) << NameOf(language);
+        Play("tap ChestDetail._btnClose");
+        popup.CloseSelf();
+    }
 }
 
 /// A table in which Tokyo needs only two pieces, so that its page in the book has two empty slots.
