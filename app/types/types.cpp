@@ -14,6 +14,7 @@ const Engine::TypeRegistry& AllTypes() {
         AddLevelplayTypes(types);
         AddCollectionsTypes(types);
         AddDecorTypes(types);
+        AddCityTypes(types);
         return types;
     }();
     return All;

@@ -17,5 +17,6 @@ void AddShellTypes(Engine::TypeRegistry& types);
 void AddLevelplayTypes(Engine::TypeRegistry& types);
 void AddCollectionsTypes(Engine::TypeRegistry& types);
 void AddDecorTypes(Engine::TypeRegistry& types);
+void AddCityTypes(Engine::TypeRegistry& types);
 
 }  // namespace App

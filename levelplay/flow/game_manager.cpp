@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "collections/city/claim_special_item_popup.h"
+#include "collections/city/special_item.h"
 #include "framework/audio/sound_so.h"
+#include "framework/ui/ui_manager.h"
 #include "gameplay/boxes/bag_throw_item_controller.h"
 #include "gameplay/steps/state_machine.h"
 #include "gameplay/steps/step_drag_something_into_box.h"
 #include "gameplay/steps/waiting_step.h"
+#include "levelplay/flow/level_analytics.h"
+#include "shell/config/config_manager.h"
+#include "shell/config/define.h"
+#include "shell/player/user_data.h"
 
 namespace Qelta::Game {
 
@@ -33,6 +40,7 @@ void GameManager::Describe(Type<GameManager>& type) {
     type.Field("autoChangeGameStateToFreeTimeBeforeWin",
                &GameManager::autoChangeGameStateToFreeTimeBeforeWin);
     type.Field("bgm", &GameManager::bgm);
+    type.Field("_specialItems", &GameManager::_specialItems);
 }
 
 void GameManager::OnCreate() {
@@ -66,6 +74,8 @@ bool GameManager::WaitsForThePlayerAfter(const std::vector<Step_DragSomethingInt
 void GameManager::OnStart() {
     // Before the script starts, which may be over at once.
     _stateMachine->OnLastStateExited.Add(*this, [this] { RunTask(Celebrate()); });
+    for (const Ref<SpecialItem>& item : _specialItems)
+        item->onSpecialItemDropIntoBox.Add(*this, &GameManager::OnSpecialItemDropIntoBox);
     BaseGameManager_StepActionRW::OnStart();
     _secondsToDelayShowPopupWin = 1;
 }
@@ -75,7 +85,20 @@ Task<> GameManager::Celebrate() {
     if (_starVFX) _starVFX->SetActive(true);
     co_await Delay(SecondsBeforeWinSound);
     if (_winSoundSO) _winSoundSO->PlaySFX();
+    co_await Until([this] { return !_isClaimingSpecialItem; });
     Win();
+}
+
+void GameManager::OnSpecialItemDropIntoBox(int id) {
+    const auto& pieces = ConfigManager::I().GetCityConfigData().SpecialItems();
+    const auto found = std::ranges::find(pieces, id, &CityConfigData::SpecialItemConfig::ID);
+    if (found == pieces.end() || !UserData::I().ClaimSpecialItem(id)) return;
+    _isClaimingSpecialItem = true;
+    UIManager::I().Open(
+        Define::UIName::CLAIM_SPECIAL_ITEM,
+        ClaimSpecialItemPopupParam{.specialItemConfig = *found,
+                                   .close = WhileAlive(*this, [this] { _isClaimingSpecialItem = false; })});
+    LevelAnalytics::ReportSpecialItem();
 }
 
 }  // namespace Qelta::Game

@@ -14,6 +14,8 @@ class Step_DragSomethingIntoBox;
 
 namespace Qelta::Game {
 
+class SpecialItem;
+
 /// The manager that the game's levels use: the level is won when its script ends, and in no other way.
 class GameManager : public BaseGameManager_StepActionRW {
 public:
@@ -35,12 +37,16 @@ private:
     bool WaitsForThePlayerAfter(
         const std::vector<Template::Organization::Step_DragSomethingIntoBox*>& dragSteps) const;
     Task<> Celebrate();
+    /// A piece of a city was put into a box: new ones are claimed, and shown while the level waits.
+    void OnSpecialItemDropIntoBox(int id);
 
     Ref<Object> _starVFX;
     Asset<SoundSO> _winSoundSO;
     bool autoChangeGameStateToFreeTimeBeforeWin = true;
     std::string bgm = "Bgm-Feel";
+    std::vector<Ref<SpecialItem>> _specialItems;
     size_t _dragStepCompleteCount = 0;
+    bool _isClaimingSpecialItem = false;  // the win waits while it is set
 };
 
 }  // namespace Qelta::Game

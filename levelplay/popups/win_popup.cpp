@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "collections/city/city_popup.h"
 #include "engine/draw/sprite.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "levelplay/flow/general_game_manager.h"
 #include "platform/attribution.h"
 #include "services/ads/max_integration.h"
@@ -17,6 +19,7 @@
 #include "shell/claim/coin_claim_controller.h"
 #include "shell/config/define.h"
 #include "shell/config/level_manager.h"
+#include "shell/transitions/level_transition.h"
 
 namespace Qelta::Game {
 namespace {
@@ -254,10 +257,25 @@ void WinPopup::OnHomeButtonClick() {
 void WinPopup::OnCityButtonClick() {
     ChooseWay();
     CloseSelf();
+    CityPopupParams cities;
+    cities.playLevel = WhileAlive(*this, [this](int levelID) { PlayLevel(levelID); });
+    cities.close = [] {
+        UIManager::I().Close(Define::UIName::CITY_POPUP);
+        if (!Define::SceneName::HasHomeScreen()) {  // the way on is then the next level
+            GeneralGameManager::I().GotoNextLevel(ContinuePlacement, false);
+            return;
+        }
+        LevelTransition::Show(Define::SceneName::LEVEL_SELECTION_SCENE, LevelTransition::Onward);
+    };
+    UIManager::I().Open(Define::UIName::CITY_POPUP, cities);
 }
 
+// The city popup stays open for this, so it goes with the win popup, whichever is still open.
 void WinPopup::PlayLevel(int levelID) {
-    GeneralGameManager::I().GotoLevel(levelID, ContinuePlacement, WhileAlive(*this, [this] { CloseSelf(); }));
+    GeneralGameManager::I().GotoLevel(levelID, ContinuePlacement, WhileAlive(*this, [this] {
+                                          UIManager::I().Close(Define::UIName::CITY_POPUP);
+                                          if (Self().IsActive()) CloseSelf();
+                                      }));
 }
 
 void WinPopup::ChooseWay() {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "collections/city/claim_special_item_popup.h"
 #include "gameplay/boxes/bag_throw_item_controller.h"
 #include "gameplay/boxes/box_controller.h"
 #include "gameplay/items/item_drag_into_box_controller.h"
@@ -37,6 +38,10 @@ TEST_P(BoostersInLevelsTest, OneCompassForEachItemWinsTheLevel) {
         if (left % 2 == 0) Play("tap HintItem");
         Play("tap CompassItem");
         ASSERT_EQ(UserData::I().Compass(), left - 1);
+        if (FindInWorld<Qelta::Game::ClaimSpecialItemPopup>()) {  // a piece of a city was found
+            Play("wait 2.1");
+            Play("tap ClaimSpecialItemPopup._btnClose");
+        }
     }
     EXPECT_LT(UserData::I().Hint(), itemCount);
     Play("until state Win");

@@ -149,10 +149,10 @@ TEST_F(GuiderTest, TheLessonsFiveStepsReachThePublisherOnceEachAndInOrder) {
     Play("until state Playing 5");
     Play("solve");
     Play("wait 31");
-    EXPECT_THAT(
-        Testing::Columns(collector.Records("v_sdk_funnel_data"), {"action", "priority$"}),
-        testing::ElementsAre("Tut_click_the_box 1", "Tut_drag_object 2", "Tut_booster_hint 3",
-                             "Tut_booster_compass 4", "Tut_booster_snowflake 5", "Level_1_complete_next 7"));
+    EXPECT_THAT(Testing::Columns(collector.Records("v_sdk_funnel_data"), {"action", "priority$"}),
+                testing::ElementsAre("Tut_click_the_box 1", "Tut_drag_object 2", "Tut_booster_hint 3",
+                                     "Tut_booster_compass 4", "Tut_booster_snowflake 5", "Unlock_icon_1 5",
+                                     "Level_1_complete_next 7"));
 }
 
 }  // namespace
