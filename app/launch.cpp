@@ -1,6 +1,6 @@
 #include "app/launch.h"
 
-#include <filesystem>
+#include <string>
 
 #include "app/types/types.h"
 #include "engine/content/pack_folder.h"
@@ -41,7 +41,7 @@ void RequireWritable(const std::string& dataFolder) {
 }  // namespace
 
 std::string DefaultContentFolder() {
-    return std::filesystem::path(PackFolder()).replace_filename("content");
+    return GameFolder() + "/content";
 }
 
 Launch::Launch(const LaunchOptions& options, Platform::Desktop::Display& display, Equip equip)

@@ -11,7 +11,7 @@
 
 namespace App {
 
-/// The game's own content, which the build links beside the programs' folder.
+/// The game's own content, in `Engine::GameFolder()`: linked there by the build, or installed.
 std::string DefaultContentFolder();
 
 struct LaunchOptions {

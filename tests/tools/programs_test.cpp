@@ -82,6 +82,29 @@ TEST_F(ProgramsTest, ASignalEndsTheGameInTheOrdinaryWay) {
     EXPECT_EQ(Run(command), 0) << Read("err");
 }
 
+// Installed, then moved to another prefix, and started from a third folder: the game finds its content,
+// art and fonts, plays into the first level, and ends without an error.
+TEST_F(ProgramsTest, TheInstalledGameRunsFromAnyFolderAndAnyPrefix) {
+    const std::string build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    ASSERT_EQ(
+        Run(fmt::format("cmake --install '{}' --prefix installed >/dev/null && mv installed moved", build)),
+        0)
+        << Read("err");
+    const std::filesystem::path prefix = folder.Path() + "/moved";
+    EXPECT_THAT(Read("moved/share/applications/snug.desktop"),
+                AllOf(HasSubstr("\nExec=snug\n"), HasSubstr("\nIcon=snug\n")));
+    EXPECT_TRUE(std::filesystem::exists(prefix / "share/icons/hicolor/scalable/apps/snug.svg"));
+    EXPECT_TRUE(std::filesystem::exists(prefix / "share/doc/snug/NOTICES.md"));
+
+    const char* play =
+        "mkdir elsewhere && cd elsewhere || exit; ../moved/bin/snug & "
+        "for i in $(seq 600); do grep -qs level_start ../snug/journal.jsonl && break; sleep 0.1; done; "
+        "kill $!; wait $!";
+    EXPECT_EQ(Run(play), 0) << Read("err");
+    EXPECT_THAT(Read("snug/journal.jsonl"), HasSubstr("\"level_start\""));
+    EXPECT_THAT(Read("err"), Not(HasSubstr("[error]")));
+}
+
 TEST_F(ProgramsTest, TheBenchmarkPrintsItsFiguresAndASteadyFrameAllocatesNothing) {
     ASSERT_EQ(Run("bench --json --only 'WholeFrame|UpdateAndBatching/1000/|PaintStroke'"), 0) << Read("err");
     const auto figures = nlohmann::json::parse(Read("out"));
