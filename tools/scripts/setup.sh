@@ -42,7 +42,7 @@ install_packages() {
     if ((EUID != 0)); then
         as_root=(sudo)
         if ! command -v sudo >/dev/null || ! sudo true; then
-            say "Packages are missing. As root, run: apt-get install ${missing[*]}"
+            say "Packages are missing. As root, run: apt-get update && apt-get install ${missing[*]}"
             exit 1
         fi
     fi
