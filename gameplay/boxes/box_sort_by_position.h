@@ -10,6 +10,10 @@ class BoxSortByPosition final : public Component, public IItemStatus {
 public:
     static void Describe(Type<BoxSortByPosition>& type);
 
+    bool LeftToRight() const { return _leftToRight; }
+    /// The order in which the items must stand.
+    const BoxController::ItemList& ItemsSort() const { return _itemsSort; }
+
 private:
     void OnCreate() override;
 

@@ -1,13 +1,16 @@
 #include "levelplay/boosters/compass_item.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/boxes/box_controller.h"
+#include "gameplay/boxes/box_sort_by_position.h"
 #include "gameplay/input/sorting_order_manager.h"
 #include "gameplay/items/item_drag_hintable_controller.h"
+#include "gameplay/reactions/item_sort_position_when_dropped_into_box.h"
 #include "levelplay/boosters/collider_2d_fixed_point.h"
 
 namespace Qelta::Game {
@@ -48,6 +51,15 @@ std::optional<Vec2> DropPointOf(ItemDragIntoBoxController& item) {
     return first;
 }
 
+/// Its box judges the order of what it holds, so that it may yet have to move to another place there.
+bool StandsInAJudgedRow(const ItemDragIntoBoxController& item) {
+    const BoxController* box = item.Box();
+    if (box && box->Self().Find<BoxSortByPosition>()) return true;
+    return std::ranges::any_of(FindAllInWorld<ItemSortPositionWhenDroppedIntoBox>(), [&](const auto* order) {
+        return std::ranges::any_of(order->Items(), [&](const auto& listed) { return listed.Get() == &item; });
+    });
+}
+
 /// A finger could pick it up, and none has.
 bool IsLoose(const ItemDragIntoBoxController& item) {
     return item.IsEnabled() && item.CanDrag() && item.CanDrop() && !item.IsDragging() && !item.IsInsideBox();
@@ -86,9 +98,10 @@ void CompassItem::PutAway(ItemDragIntoBoxController& item, Vec2 point) {
     if (!item.IsInsideBox()) return;
     if (item.StaysWhereDropped()) Tweens::Move(thing, point, ItemDrag::TWEEN_DURATION);
 
-    // A thing that is a box itself still needs its collider, to take its own items.
+    // A thing that is a box itself still needs its collider, to take its own items; one in a row whose order
+    // is judged, to be moved on if the row is wrong, which would otherwise be wrong for good.
     auto* collider = thing.Find<Collider>();
-    if (collider && !thing.Find<BoxController>()) collider->SetEnabled(false);
+    if (collider && !thing.Find<BoxController>() && !StandsInAJudgedRow(item)) collider->SetEnabled(false);
     Spend();
     OnUsed.Raise(item);
 }

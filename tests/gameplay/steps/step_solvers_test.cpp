@@ -12,6 +12,7 @@ protected:
     /// Until the script has left its first step; false if the moves run out first.
     bool Solve() {
         Playtest::SolverTable solvers;
+        Playtest::AddOrderSolvers(solvers);
         Playtest::AddBoxSolvers(solvers);
         Playtest::AddStepSolvers(solvers);
         for (int round = 0; round < 12 && Current() == "First"; ++round) {
@@ -30,7 +31,9 @@ TEST_F(StepSolversTest, FinishEveryStepThatWaitsForTheHand) {
         {"template": "thing", "name": "Pot", "position": [-3, -3], "ItemDragIntoBoxController": {"_box": "Bin"},
          "ItemThrowWhenDropOutsideTheBox": {}},
         {"template": "thing", "name": "Sock", "position": [-2, 0], "ItemDrag": {},
-         "DragItemOutOfArea_ItemStatus": {"_areaCollider": "Rug"}})";
+         "DragItemOutOfArea_ItemStatus": {"_areaCollider": "Rug"}},
+        {"template": "thing", "name": "Weed", "position": [-2.8, -1.2], "BoxCollider": {"offset": [0, 2.2]}, "ItemDrag": {},
+         "DragItemOutOfArea_ItemStatus": {"_areaCollider": "Rug"}, "note": "held far above the root that counts"})";
     for (const char* step : {
              R"("Step_ClickSomething": {"_items": [{"Goj": "Cup", "NumClickToCompleted": 3}]})",
              R"("Step_ClickOneItemInGroup": {"_items": [{"Goj": "Cup", "NumClickToCompleted": 2}]})",
@@ -38,6 +41,7 @@ TEST_F(StepSolversTest, FinishEveryStepThatWaitsForTheHand) {
              R"("Step_DragSomethingOutOfBox": {"_items": ["Cup"]})",
              R"("Step_ThrowAllItemWhenDropOutsideBox": {"_items": ["Pot"]})",
              R"("Step_DragToRemoveSomething": {"_items": ["Sock"]})",
+             R"("Step_DragToRemoveSomething": {"_items": ["Weed"]})",
              R"("Step_CompleteAllItem": {"_items": ["Sock"]})",
          }) {
         BuildScript(step, Things);
@@ -58,6 +62,28 @@ TEST_F(StepSolversTest, ArrangeItemsInTheOrderThatTheyAreListedIn) {
     EXPECT_TRUE(Solve());
     EXPECT_TRUE(IsAt("B", {2, 4}));
     EXPECT_TRUE(IsAt("A", {-2, 4}));
+}
+
+TEST_F(StepSolversTest, LineUpWhatABoxJudgesEvenWhenEveryPlaceIsTakenInTheWrongOrder) {
+    content.Write("pot.json",
+                  R"({"template": "thing", "partial": true, "ItemDragIntoBoxController": {"_box": "Bench",
+        "_autoSetPositionWhenInBox": true, "_possiblePositionsInBox": [[-2, 4, 0], [0, 4, 0], [2, 4, 0]],
+        "_canDropDupplicatePosition": false, "_notDropIntoBoxWhenDupplicatePosition": true,
+        "_disableDragWhenDroppedToTheBox": false}})");
+    BuildScript(R"("Step_CompleteAllItem": {"_items": ["Bench"]})",
+                R"({"template": "box", "name": "Bench", "position": [0, 4], "BoxCollider": {"size": [6, 2]},
+                    "BoxSortByPosition": {"_leftToRight": true, "_itemsSort": ["C", "A", "B"]}},
+                   {"template": "pot", "name": "A", "position": [-3, -2]}, {"template": "pot", "name": "B", "position": [0, -2]},
+                   {"template": "pot", "name": "C", "position": [3, -2]})");
+    Put("A", {-2, 4});
+    Put("B", {0, 4});
+    Put("C", {2, 4});
+    ASSERT_EQ(Current(), "First");
+
+    EXPECT_TRUE(Solve());
+    EXPECT_TRUE(IsAt("C", {-2, 4}));
+    EXPECT_TRUE(IsAt("A", {0, 4}));
+    EXPECT_TRUE(IsAt("B", {2, 4}));
 }
 
 }  // namespace

@@ -148,6 +148,34 @@ TEST_F(BoostersTest, TheCompassCarriesAThingThatDoesNotSnapAndLeavesItUsableAsAB
     EXPECT_TRUE(Item("Rose").IsInsideBox());
 }
 
+TEST_F(BoostersTest, TheCompassLeavesAThingInARowWhoseOrderIsJudgedFreeToMoveOn) {
+    const auto row = [](std::string_view box, std::string_view order) {
+        return R"({"template": "box", "name": "Bench", "position": [0, 4], "BoxCollider": {"size": [6, 2]})" +
+               std::string(box) + R"(},
+            {"template": "item", "name": "Tall", "position": [-2, -2], "ItemDragIntoBoxController": {"_box": "Bench",
+             "_isRelativePosition": false, "_possiblePositionsInBox": [[-2, 4], [2, 4]], "_canDropDupplicatePosition": false}},
+            {"template": "item", "name": "Small", "position": [2, -2], "ItemDragIntoBoxController": {"_box": "Bench",
+             "_isRelativePosition": false, "_possiblePositionsInBox": [[-2, 4], [2, 4]], "_canDropDupplicatePosition": false}})" +
+               std::string(order);
+    };
+    for (const auto& [box, order] : {
+             std::pair{R"(, "BoxSortByPosition": {"_leftToRight": true, "_itemsSort": ["Small", "Tall"]})",
+                       ""},
+             std::pair{
+                 "", R"(, {"name": "Order", "ItemSortPositionWhenDroppedIntoBox": {"_sortType": "LeftToRight",
+                 "_itemsWithRightOrder": ["Small", "Tall"]}})"},
+         }) {
+        SCOPED_TRACE(box);
+        StartLevel(row(box, order));
+        Press("Compass");
+        ASSERT_TRUE(Item("Tall").IsInsideBox());
+        const Vec2 taken = PlaceOf("Tall");
+
+        Put("Tall", {-taken.x, 4});
+        EXPECT_TRUE(IsAt("Tall", {-taken.x, 4})) << "moved on along the row";
+    }
+}
+
 TEST_F(BoostersTest, APressDoesNothingWhenLockedOrOutOfPlayButIsStillReported) {
     StartLevel(Twins);
     Qelta::Logistic::FirebaseManager::I().Init({});

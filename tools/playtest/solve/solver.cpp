@@ -24,6 +24,8 @@ SolverTable AllSolvers() {
     SolverTable solvers;
     AddViewSolvers(solvers);
     AddGuideSolvers(solvers);
+    // Before the plain tidying, which would put back at random what they take out to make room.
+    AddOrderSolvers(solvers);
     AddBoxSolvers(solvers);
     AddToolSolvers(solvers);
     AddFadeSolvers(solvers);

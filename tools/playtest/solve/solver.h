@@ -22,6 +22,8 @@ void AddFadeSolvers(SolverTable& solvers);
 void AddRotationSolvers(SolverTable& solvers);
 void AddPaintSolvers(SolverTable& solvers);
 void AddStepSolvers(SolverTable& solvers);
+/// The orders that boxes judge; kept in step_solvers.cpp beside the steps' own.
+void AddOrderSolvers(SolverTable& solvers);
 
 /// Drags one loose item of the current steps into its box, as `PlayUntilWon` would. False if none can go.
 bool PutAwayOne();

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 
 #include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
+#include "gameplay/boxes/box_sort_by_position.h"
 #include "gameplay/input/item_roles.h"
 #include "gameplay/items/drag_item_out_of_area.h"
 #include "gameplay/items/item_drag_into_box_controller.h"
@@ -25,6 +27,9 @@ namespace {
 constexpr double DragSeconds = 0.2;
 constexpr double SettleSeconds = 0.6;  // for a slide or a throw
 constexpr float LeastWay = 60;         // pixels that a drop is away from the pick-up
+constexpr float Clearance = 40;        // pixels that a thing is let go beyond the edge of an area
+constexpr std::array<Vec2, 5> Margins = {Vec2(0), Vec2(Clearance, 0), Vec2(-Clearance, 0), Vec2(0, Clearance),
+                                         Vec2(0, -Clearance)};
 
 template <class Step>
 bool TapTargets(Step& step) {
@@ -36,15 +41,16 @@ bool TapTargets(Step& step) {
     return false;
 }
 
-/// Picks the item up and lets it go at the nearest free point where `fits`, a little way off.
-bool DropWhere(ItemDrag& item, FunctionRef<bool(Vec2 screen)> fits) {
+/// Picks the item up and lets it go at the nearest free point where `fits`, a little way off. `fits` is also
+/// told how far the finger will have moved the item.
+bool DropWhere(ItemDrag& item, FunctionRef<bool(Vec2 screen, Vec2 moved)> fits) {
     if (!item.CanDrag() || item.IsDragging() || item.IsGoingHome() || !item.Self().IsActiveInHierarchy())
         return false;
     const auto grip = ReachablePointOn(item.Self());
     if (!grip) return false;
     const Vec2 offset = DropOffset(item, *grip);
     const auto target = FreePointNear(*grip + offset, [&](Vec2 point) {
-        return glm::distance(point, *grip + offset) >= LeastWay && fits(point);
+        return glm::distance(point, *grip + offset) >= LeastWay && fits(point, point - offset - *grip);
     });
     if (!target) return false;
     FingerDown(*grip);
@@ -55,7 +61,7 @@ bool DropWhere(ItemDrag& item, FunctionRef<bool(Vec2 screen)> fits) {
 }
 
 bool TakeOut(ItemDragIntoBoxController& item) {
-    return DropWhere(item, [&](Vec2 point) { return !item.BoxToEnterAt(Vec3(point, 0)); });
+    return DropWhere(item, [&](Vec2 point, Vec2) { return !item.BoxToEnterAt(Vec3(point, 0)); });
 }
 
 bool TakeOutOfBox(Step_DragSomethingOutOfBox& step) {
@@ -76,8 +82,16 @@ bool ClearAway(DragItemOutOfArea& item) {
     auto* drag = item.Self().Find<ItemDrag>();
     if (item.IsRemoved() || !drag) return false;
     const Collider* area = item.AreaCollider();
-    return DropWhere(*drag, [&](Vec2 point) {
-        return !area || !area->Contains(Vec2(Camera::Main()->ScreenToWorldPoint(point)));
+    if (!area) return DropWhere(*drag, [](Vec2, Vec2) { return true; });
+    // The area judges where the thing itself lands, which may lie well away from the finger, and a little
+    // beyond its edge, which a slow follower might not quite reach.
+    const Camera& camera = *Camera::Main();
+    const Vec2 origin = camera.WorldToScreenPoint(item.Self().Position());
+    return DropWhere(*drag, [&](Vec2, Vec2 moved) {
+        const Vec2 landing = origin + moved;
+        return std::ranges::none_of(Margins, [&](Vec2 margin) {
+            return area->Contains(Vec2(camera.ScreenToWorldPoint(landing + margin)));
+        });
     });
 }
 
@@ -103,18 +117,19 @@ std::vector<Vec3> WorldPlacesOf(const ItemDragIntoBoxController& item) {
     return places;
 }
 
-/// Puts the listed items in their boxes' places in order: the first in the first place, and so on.
-bool Arrange(ItemSortPositionWhenDroppedIntoBox& order) {
-    using Sort = ItemSortPositionWhenDroppedIntoBox;
-    if (order.IsCompleted()) return false;
-    const auto& items = order.Items();
+/// Puts the listed items in their boxes' places in order: the first in the first place by `key`, and so on.
+/// A place that another item holds is cleared first.
+bool ArrangeInOrder(const std::vector<Ref<ItemDragIntoBoxController>>& items, FunctionRef<float(Vec3)> key) {
     for (size_t i = 0; i < items.size(); ++i) {
         ItemDragIntoBoxController* item = items[i].Get();
         if (!item || !item->CanDrag() || !item->CanDropIntoBox || item->IsGoingHome()) return false;
         std::vector<Vec3> places = WorldPlacesOf(*item);
-        std::ranges::sort(places, {}, [&](Vec3 place) { return Sort::SortKey(order.GetSortType(), place); });
+        std::ranges::sort(places, {}, key);
         if (i >= places.size()) return false;
         if (item->IsInsideBox() && glm::distance(item->PositionInBox(), places[i]) < 0.01f) continue;
+        const BoxController* box = item->Box();
+        ItemDragIntoBoxController* holder = box ? box->GetItemInsideBoxInPosition(places[i]) : nullptr;
+        if (holder && holder != item) return TakeOut(*holder);
         const auto grip = ReachablePointOn(item->Self());
         if (!grip) return false;
         const Vec2 target = Camera::Main()->WorldToScreenPoint(places[i]);
@@ -127,6 +142,19 @@ bool Arrange(ItemSortPositionWhenDroppedIntoBox& order) {
     return false;
 }
 
+bool Arrange(ItemSortPositionWhenDroppedIntoBox& order) {
+    using Sort = ItemSortPositionWhenDroppedIntoBox;
+    return !order.IsCompleted() && ArrangeInOrder(order.Items(), [&](Vec3 place) {
+        return Sort::SortKey(order.GetSortType(), place);
+    });
+}
+
+bool Line(BoxSortByPosition& order) {
+    return !order.IsCompleted() && ArrangeInOrder(order.ItemsSort(), [&](Vec3 place) {
+        return order.LeftToRight() ? place.x : -place.x;
+    });
+}
+
 }  // namespace
 
 void AddStepSolvers(SolverTable& solvers) {
@@ -136,7 +164,11 @@ void AddStepSolvers(SolverTable& solvers) {
     solvers.push_back(ForEach<Step_ThrowAllItemWhenDropOutsideBox, ThrowAway>);
     solvers.push_back(ForEach<Step_DragToRemoveSomething, ClearAll>);
     solvers.push_back(ForEach<Step_CompleteAllItem, ClearStatuses>);
+}
+
+void AddOrderSolvers(SolverTable& solvers) {
     solvers.push_back(ForEach<ItemSortPositionWhenDroppedIntoBox, Arrange>);
+    solvers.push_back(ForEach<BoxSortByPosition, Line>);
 }
 
 }  // namespace Playtest
