@@ -190,6 +190,9 @@ void FreeModeScene::ShowItem(FreeItem& item, const FreeModeConfig::ItemConfig& c
 }
 
 FreeItem& FreeModeScene::CreateItem(const FreeModeConfig::ItemConfig& config) {
+    // The selection ends first: the new thing lands near the middle, where the panel of a selected one would
+    // hide it from the finger.
+    if (_currentItem) OnClickUnselect();
     const auto spare = std::ranges::find_if(
         _itemPool, [](const Ref<FreeItem>& item) { return !item->IsPlaced() && !item->Self().IsActive(); });
     const int lastOrder = _itemPool.empty() ? 0 : _itemPool.back()->SortingOrder();

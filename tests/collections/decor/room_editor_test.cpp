@@ -3,6 +3,8 @@
 #include "collections/decor/free_item.h"
 #include "collections/decor/free_mode_manager.h"
 #include "collections/decor/free_mode_scene.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/picture.h"
 #include "framework/save/path_utils.h"
 #include "framework/save/save_manager.h"
 #include "platform/files.h"
@@ -98,6 +100,47 @@ TEST_P(ControllerPanelTest, StaysWhollyOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ControllerPanelTest, testing::Values(1920.f, 2400.f));
+
+TEST_F(RoomEditorTest, AThingBoughtEndsTheSelectionSoThatThePanelHidesNothing) {
+    FreeModeScene& scene = OpenRoom();
+    Place(scene, 5);
+    Play("wait 1");
+    Play("tap FreeItem");
+    Play("wait 1");
+    ASSERT_EQ(Play("find ResizeBar")["found"].size(), 1u);
+
+    Play("tap FreeItemCell");
+    EXPECT_EQ(scene.CurrentItem(), nullptr);
+    EXPECT_TRUE(Play("find ResizeBar")["found"].empty());
+    Play("wait 1");
+    // The new one is on top, and can be taken at once where it landed.
+    const FreeItem& bought = *scene.ItemPool().back();
+    EXPECT_EQ(bought.ID(), 1);
+    const Vec3 spot = Camera::Main()->WorldToScreenPoint(bought.Self().Position());
+    Play(fmt::format("tap {},{}", spot.x, spot.y));
+    EXPECT_EQ(scene.CurrentItem(), &bought);
+}
+
+TEST_F(RoomEditorTest, TheSnapshotIsTheRoomAloneWhateverTheScreensShape) {
+    const auto snapshot = [](FreeModeScene& scene) {
+        scene.Save(true);
+        return Picture::FromPng(Service<Platform::Files>().Read(FreeModeManager::GetPath(1)).value());
+    };
+    FreeModeScene& scene = OpenRoom();
+    FreeItem& sofa = Place(scene, 1);
+    Play("wait 1");
+    sofa.Self().SetLocalPosition(Vec3(1, 0.5f, 0));
+    Play("tap FreeItem");
+    Play("wait 1");
+    ASSERT_NE(scene.CurrentItem(), nullptr);
+    const Picture selected = snapshot(scene);
+
+    // The same room on a taller screen, with nothing selected.
+    options.screenHeight = 2400;
+    const Picture tall = snapshot(OpenRoom());
+    ASSERT_EQ(tall.Size(), selected.Size());
+    EXPECT_TRUE(std::ranges::equal(tall.Pixels(), selected.Pixels()));
+}
 
 TEST_F(RoomEditorTest, APauseWritesTheRoomToTheFileAtOnce) {
     FreeModeScene& scene = OpenRoom();
