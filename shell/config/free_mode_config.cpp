@@ -1,23 +1,13 @@
 #include "shell/config/free_mode_config.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <utility>
 
 #include "engine/draw/sprite.h"
+#include "framework/util/string_extension.h"
 
 namespace Qelta::Game {
-namespace {
-
-/// Only ASCII letters change: the rest of a name or a key, in any script, is compared as it stands.
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lowered;
-}
-
-}  // namespace
 
 void FreeModeConfig::RoomConfig::Describe(Type<RoomConfig>& type) {
     type.Field("id", &RoomConfig::id);
@@ -28,6 +18,7 @@ void FreeModeConfig::RoomConfig::Describe(Type<RoomConfig>& type) {
 
 void FreeModeConfig::ItemConfig::Describe(Type<ItemConfig>& type) {
     type.Field("name", &ItemConfig::name);
+    type.Field("title", &ItemConfig::title);
     type.Field("id", &ItemConfig::id);
     type.Field("tab", &ItemConfig::tab);
     type.Field("item", &ItemConfig::item).Required();
@@ -74,10 +65,16 @@ const FreeModeConfig::ItemCoinOffer* FreeModeConfig::FindOffer(ItemCoinOffer::It
 
 std::vector<const FreeModeConfig::ItemConfig*> FreeModeConfig::Search(ItemTab tab,
                                                                       std::string_view key) const {
-    const std::string lowered = Lowered(key);
+    const std::string lowered = ToLower(key);
+    // A key of nothing but broken letters finds nothing, rather than everything.
+    if (lowered.empty() && !key.empty()) return {};
+    const auto holdsKey = [&](std::string_view text) {
+        return ToLower(text).find(lowered) != std::string::npos;
+    };
     std::vector<const ItemConfig*> found;
     for (const ItemConfig& item : items) {
-        if (item.tab == tab && (lowered.empty() || Lowered(item.name).find(lowered) != std::string::npos))
+        if (item.tab != tab) continue;
+        if (lowered.empty() || holdsKey(item.name) || (!item.title.empty() && holdsKey(Localise(item.title))))
             found.push_back(&item);
     }
     return found;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text/localisation.h"
 #include "framework/prelude.h"
 
 namespace Engine {
@@ -33,6 +34,7 @@ public:
         static void Describe(Type<ItemConfig>& type);
 
         std::string name;  ///< what the search matches
+        TextKey title;     ///< the name in the player's language, which the search matches as well
         int id = 0;
         ItemTab tab = ItemTab::None;
         Asset<Sprite> item;
@@ -62,7 +64,8 @@ public:
     const RoomConfig* FindRoom(int id) const;
     const ItemConfig* FindItem(int id, ItemTab tab) const;
     const ItemCoinOffer* FindOffer(ItemCoinOffer::Item type) const;
-    /// The items of one category whose name holds the key, in any case; all of them for an empty key.
+    /// The items of one category whose name, or title in the current language, holds the key in any case and
+    /// any alphabet; all of them for an empty key.
     std::vector<const ItemConfig*> Search(ItemTab tab, std::string_view key) const;
 };
 
