@@ -155,6 +155,20 @@ TEST_F(RoomEditorTest, APauseWritesTheRoomToTheFileAtOnce) {
     EXPECT_TRUE(Service<Platform::Files>().Exists(FreeModeManager::GetPath(1)));
 }
 
+TEST_F(RoomEditorTest, AQuitKeepsTheRoomAndItsPictureAsTheyWereLeft) {
+    FreeModeScene& scene = OpenRoom();
+    FreeItem& item = Place(scene, 3);
+    Play("wait 1");
+    scene.Save(true);
+    const auto picture = [] { return Service<Platform::Files>().Read(FreeModeManager::GetPath(1)).value(); };
+    const std::string before = picture();
+    item.Self().SetLocalPosition(Vec3(-2, 1, 0));
+    Play("relaunch");  // the app is paused on its way out, as a phone does
+
+    EXPECT_FLOAT_EQ(SavedRoom()["items"][0]["positionX"].get<float>(), -2);
+    EXPECT_NE(picture(), before);
+}
+
 TEST_F(RoomEditorTest, AThingBoughtIsSavedWhereItLandsEvenIfTheRoomIsLeftOnTheWay) {
     OpenRoom();
     Play("tap FreeItemCell");
