@@ -190,13 +190,14 @@ void FreeModeScene::PickFromStorage(int id, ItemTab tab) {
 void FreeModeScene::OnClickWatchAds() {
     Click();
     // The manager lives on, so the coins come even if the room is left while the ad shows.
-    WatchRewardedAd(FreeModeManager::I(), AdPlacement, true, [] {
+    const bool isShown = WatchRewardedAd(FreeModeManager::I(), AdPlacement, true, [] {
         FreeModeManager& manager = FreeModeManager::I();
         if (const auto* offer = manager.Config().FindOffer(FreeModeConfig::ItemCoinOffer::Item::Ads))
             UserData::I().SetCoin(UserData::I().Coin() + offer->reward);
         manager.WatchAds();
         SaveManager::I().Save();
     });
+    if (!isShown) return;
     // The cell follows the new time once the ad has ended.
     Run([](FreeModeScene& self) -> Task<> {
         const int64_t before = FreeModeManager::I().GetNextAdsTime();
