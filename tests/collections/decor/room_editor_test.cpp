@@ -5,6 +5,7 @@
 #include "collections/decor/free_mode_scene.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/picture.h"
+#include "engine/draw/sprite_renderer.h"
 #include "framework/save/path_utils.h"
 #include "framework/save/save_manager.h"
 #include "platform/files.h"
@@ -73,6 +74,24 @@ TEST_F(RoomEditorTest, LayersMoveInStepsOfTwoBetweenTheBottomAndTheTop) {
     Play("tap 540,1500");
     EXPECT_EQ(orders(), Orders({2, 0, 4, 6}));
     EXPECT_EQ(scene.CurrentItem(), nullptr);
+}
+
+TEST_F(RoomEditorTest, AThingIsTakenByItsOutlineAndNotByItsBox) {
+    FreeModeScene& scene = OpenRoom();
+    // A floor lamp: a shade over a thin pole, with nothing beside the pole.
+    FreeItem& lamp =
+        scene.CreateItem(*FreeModeManager::I().Config().FindItem(4, FreeModeConfig::ItemTab::Deco));
+    Play("wait 1");
+    const Rect box = lamp.Self().Find<SpriteRenderer>()->Bounds();
+    const auto tap = [&](float across) {
+        const Vec2 world(box.min.x + box.Size().x * across, box.min.y + box.Size().y * 0.4f);
+        const Vec3 spot = Camera::Main()->WorldToScreenPoint(Vec3(world, 0));
+        Play(fmt::format("tap {},{}", spot.x, spot.y));
+    };
+    tap(0.2f);
+    EXPECT_EQ(scene.CurrentItem(), nullptr) << "beside the pole";
+    tap(0.5f);
+    EXPECT_EQ(scene.CurrentItem(), &lamp) << "on the pole";
 }
 
 class ControllerPanelTest : public RoomEditorTest, public testing::WithParamInterface<float> {};
