@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -7,12 +8,21 @@
 namespace {
 
 thread_local int64_t allocations = 0;  // the driver's threads are not the game's concern
+std::atomic<int64_t> liveAllocations = 0;  // but what they keep is memory all the same
 
 void* Allocate(size_t size, size_t alignment = 0) noexcept {
     ++allocations;
     size = std::max<size_t>(size, 1);
-    if (alignment == 0) return std::malloc(size);
-    return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+    void* memory = alignment == 0
+                       ? std::malloc(size)
+                       : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+    if (memory) liveAllocations.fetch_add(1, std::memory_order_relaxed);
+    return memory;
+}
+
+void Release(void* memory) noexcept {
+    if (memory) liveAllocations.fetch_sub(1, std::memory_order_relaxed);
+    std::free(memory);
 }
 
 void* AllocateOrThrow(size_t size, size_t alignment = 0) {
@@ -24,6 +34,10 @@ void* AllocateOrThrow(size_t size, size_t alignment = 0) {
 
 int64_t Bench::AllocationCount() {
     return allocations;
+}
+
+int64_t Bench::LiveAllocations() {
+    return liveAllocations.load(std::memory_order_relaxed);
 }
 
 // Every form is replaced, and all of them meet in malloc and free: a form left out would come from the
@@ -55,38 +69,38 @@ void* operator new[](size_t size, std::align_val_t alignment, const std::nothrow
 }
 
 void operator delete(void* memory) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory, size_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete(void* memory, std::align_val_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory, std::align_val_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete(void* memory, size_t, std::align_val_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory, size_t, std::align_val_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Release(memory);
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
+#include <numeric>
 
 #include "app/launch.h"
 #include "app/types/types.h"
@@ -37,10 +39,15 @@ double Samples::NowMs() const {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-double Samples::MedianMs() const {
+double Samples::PercentileMs(double percent) const {
     std::vector<double> sorted = _milliseconds;
     std::ranges::sort(sorted);
-    return sorted.at(sorted.size() / 2);
+    const auto rank = static_cast<size_t>(std::ceil(percent / 100 * static_cast<double>(sorted.size())));
+    return sorted.at(std::clamp<size_t>(rank, 1, sorted.size()) - 1);
+}
+
+double Samples::TotalMs() const {
+    return std::accumulate(_milliseconds.begin(), _milliseconds.end(), 0.0);
 }
 
 }  // namespace Bench

@@ -25,8 +25,10 @@ inline constexpr double FrameSeconds = 1.0 / 60;
 /// For a world with all the game's types and content.
 Engine::WorldSettings Settings();
 
-/// How often the program has called `new`.
+/// How often the calling thread has called `new`.
 int64_t AllocationCount();
+/// The blocks from `new` that the whole program still holds.
+int64_t LiveAllocations();
 
 /// What one piece of work cost, each time it was done.
 class Samples {
@@ -40,7 +42,12 @@ public:
 
     void Take(Engine::FunctionRef<void()> work);
 
-    double MedianMs() const;
+    double MedianMs() const { return PercentileMs(50); }
+    /// The time that this share of the runs, in percent, took at most.
+    double PercentileMs(double percent) const;
+    double MaxMs() const { return PercentileMs(100); }
+    double TotalMs() const;
+    const std::vector<double>& Each() const { return _milliseconds; }
     /// In all the runs but the first few, which fill the caches and the buffers.
     double SteadyAllocations() const { return static_cast<double>(_steadyAllocations); }
 

@@ -1,0 +1,292 @@
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/launch.h"
+#include "engine/draw/batches.h"
+#include "engine/draw/renderer.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
+#include "framework/ui/ui_manager.h"
+#include "gameplay/items/item_drag.h"
+#include "levelplay/flow/general_game_manager.h"
+#include "platform/desktop/temp_folder.h"
+#include "shell/config/level_manager.h"
+#include "shell/transitions/base_transition.h"
+#include "tools/bench/bare_loop.h"
+#include "tools/bench/measure.h"
+#include "tools/playtest/game_state.h"
+#include "tools/playtest/session.h"
+#include "tools/playtest/solve/aim.h"
+
+namespace Bench {
+namespace {
+
+using namespace Engine;
+using Qelta::Game::GeneralGameManager;
+using Qelta::Game::LevelManager;
+
+constexpr PixelSize WindowSize{540, 960};  // half of the smallest logical screen, as `playtest` draws it
+constexpr double SecondsToSettle = 2;      // for a level's opening moves
+
+/// The whole game as `playtest` runs it, on a new player's data. It draws only when asked, into an off-screen
+/// window of 540x960.
+class Game {
+public:
+    Game() : _session(Options(_data.Path())) {}
+
+    void Do(std::string_view command) {
+        const Json answer = _session.Answer(command);
+        if (!answer["ok"].get<bool>())
+            throw std::runtime_error(fmt::format("{}: {}", command, answer["error"].get<std::string>()));
+    }
+
+    static void Frame() { World::Current().RunFrame(FrameSeconds); }
+    /// All that a frame costs but the driver's work: the world's frame, and sorting and batching its picture.
+    static const Batches& BatchedFrame() {
+        Frame();
+        return Service<Renderer>().BatchScreen(WindowSize);
+    }
+    static void DrawnFrame() {
+        Frame();
+        Service<Renderer>().DrawWindow(WindowSize, {.size = WindowSize});
+        FinishDrawing();
+    }
+    static void DrawnFrames(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / FrameSeconds); ++frame) DrawnFrame();
+    }
+
+private:
+    static App::LaunchOptions Options(const std::string& dataFolder) {
+        App::LaunchOptions options;
+        options.dataFolder = dataFolder;
+        options.seed = 1;
+        return options;
+    }
+
+    Platform::Desktop::TempFolder _data;
+    Playtest::Session _session;
+};
+
+int DrawCalls(const Batches& batches) {
+    return static_cast<int>(std::ranges::count_if(batches.list, [](const Batch& batch) { return !batch.beginsMask; }));
+}
+
+size_t Quads(const Batches& batches) {
+    return batches.vertices.size() / 4;
+}
+
+std::vector<int> LevelIds() {
+    return LevelManager::I().LevelIDs();
+}
+
+void AwaitPlay() {
+    for (int frame = 0; frame < 600 && Playtest::GameStateName() != "Playing"; ++frame) Game::DrawnFrame();
+}
+
+/// What a level draws once it has settled: the most in any frame of a second.
+struct Busyness {
+    size_t quads = 0;
+    int drawCalls = 0;
+};
+
+Busyness Survey(Game& game, int level) {
+    game.Do(fmt::format("level {}", level));
+    AwaitPlay();
+    Game::DrawnFrames(SecondsToSettle);
+    Busyness most;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Batches& batches = Game::BatchedFrame();
+        most.quads = std::max(most.quads, Quads(batches));
+        most.drawCalls = std::max(most.drawCalls, DrawCalls(batches));
+    }
+    return most;
+}
+
+/// Holds the first thing that can be picked up, an item or a tool, and circles with it, never letting it go.
+class Drag {
+public:
+    Drag() {
+        for (auto* item : FindAllInWorld<Qelta::Template::Organization::ItemDrag>()) {
+            if (!item->CanDrag()) continue;
+            if (const auto grip = Playtest::ReachablePointOn(item->Self())) {
+                _grip = *grip;
+                Input().FeedDown(_grip);
+                Game::Frame();
+                return;
+            }
+        }
+        throw std::runtime_error("no item can be picked up");
+    }
+    Drag(const Drag&) = delete;
+    Drag& operator=(const Drag&) = delete;
+    ~Drag() { Input().FeedCancel(); }
+
+    /// The finger's move for the coming frame.
+    void Move() {
+        constexpr float Radius = 80;         // logical pixels
+        constexpr float TurnPerFrame = 0.1f;  // radians: a lively hand
+        _angle += TurnPerFrame;
+        Input().FeedMove(_grip + Radius * Vec2(std::cos(_angle) - 1, std::sin(_angle)));
+    }
+
+private:
+    Vec2 _grip{0};
+    float _angle = 0;
+};
+
+/// Every level in the catalogue, so that new ones are measured too; the frames are of the busiest.
+void LevelFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        int busiest = 0;
+        Busyness most;
+        for (const int level : LevelIds()) {
+            const Busyness busyness = Survey(game, level);
+            state.counters[fmt::format("level_{}_quads", level)] = static_cast<double>(busyness.quads);
+            state.counters[fmt::format("level_{}_draw_calls", level)] = busyness.drawCalls;
+            if (busyness.quads > most.quads) std::tie(busiest, most) = std::tie(level, busyness);
+        }
+        state.counters["busiest_level"] = busiest;
+        Survey(game, busiest);
+
+        Samples idle(Samples::Clock::Cpu);
+        for (int frame = 0; frame < 300; ++frame) idle.Take([] { Game::BatchedFrame(); });
+
+        Samples dragging(Samples::Clock::Cpu);
+        Samples drawn;
+        int drawCalls = 0;
+        {
+            Drag drag;
+            for (int frame = 0; frame < 600; ++frame) {
+                drag.Move();
+                dragging.Take([&] { drawCalls = std::max(drawCalls, DrawCalls(Game::BatchedFrame())); });
+            }
+            for (int frame = 0; frame < 300; ++frame) {
+                drag.Move();
+                drawn.Take([] { Game::DrawnFrame(); });
+            }
+        }
+        state.counters["busiest_idle_cpu_ms"] = idle.MedianMs();
+        state.counters["busiest_idle_steady_allocations"] = idle.SteadyAllocations();
+        state.counters["busiest_drag_cpu_ms"] = dragging.MedianMs();
+        state.counters["busiest_drag_cpu_p99_ms"] = dragging.PercentileMs(99);
+        state.counters["busiest_drag_steady_allocations"] = dragging.SteadyAllocations();
+        state.counters["busiest_drag_frame_ms"] = drawn.MedianMs();
+        state.counters["busiest_drag_draw_calls"] = drawCalls;
+    }
+}
+BENCHMARK(LevelFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+bool HasArrived(const std::string& scene) {
+    return Service<Scenes>().ActiveName() == scene && !Qelta::Game::BaseTransition::Running();
+}
+
+/// From one level to the next, as their order goes, with every frame drawn. The loading is what the frames of
+/// the change cost beyond an ordinary one of them, so the transition's own length doesn't count.
+void LevelLoads(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        game.Do("level 1");
+        double slowestLoad = 0;
+        double slowestFrame = 0;
+        for (const int level : LevelIds()) {
+            const std::string scene = LevelManager::I().GetLevelConfig(level)->SceneReference;
+            Orbkit::UIManager::I().CloseAllInLayer(Orbkit::EUILayer::Popup);
+            Game::DrawnFrame();
+            Samples frames;
+            GeneralGameManager::I().GotoLevel(level);
+            for (int frame = 0; frame < 600 && !HasArrived(scene); ++frame) frames.Take([] { Game::DrawnFrame(); });
+            frames.Take([] { Game::DrawnFrame(); });  // the first in which the level starts
+            if (!HasArrived(scene)) throw std::runtime_error("the level " + scene + " didn't load");
+
+            double load = 0;
+            for (const double ms : frames.Each()) load += std::max(0.0, ms - frames.MedianMs());
+            state.counters[fmt::format("level_{}_load_ms", level)] = load;
+            slowestLoad = std::max(slowestLoad, load);
+            slowestFrame = std::max(slowestFrame, frames.MaxMs());
+            AwaitPlay();
+        }
+        state.counters["level_load_slowest_ms"] = slowestLoad;
+        state.counters["level_load_longest_frame_ms"] = slowestFrame;
+    }
+}
+BENCHMARK(LevelLoads)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Every popup in the content, as the view path that opens it.
+std::vector<std::string> Popups() {
+    const std::filesystem::path views = std::filesystem::path(App::DefaultContentFolder()) / "UI";
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(views / "Popup")) {
+        if (entry.path().extension() != ".json") continue;
+        found.push_back(std::filesystem::relative(entry.path(), views).replace_extension().generic_string());
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
+/// Each popup opened for the first time in a level, to its first picture.
+void PopupOpenings(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        game.Do("level 2");
+        AwaitPlay();
+        double slowest = 0;
+        for (const std::string& popup : Popups()) {
+            Game::DrawnFrame();
+            Samples opening;
+            Orbkit::BaseUIView* view = nullptr;
+            opening.Take([&] {
+                view = Orbkit::UIManager::I().Open(popup);
+                Game::DrawnFrame();
+            });
+            if (!view) throw std::runtime_error("there is no view " + popup);
+            state.counters[fmt::format("popup_{}_ms", std::filesystem::path(popup).filename().string())] =
+                opening.MaxMs();
+            slowest = std::max(slowest, opening.MaxMs());
+            Game::DrawnFrames(0.5);
+            Orbkit::UIManager::I().CloseAllInLayer(Orbkit::EUILayer::Popup);
+            Game::DrawnFrames(0.5);
+        }
+        state.counters["popup_first_open_slowest_ms"] = slowest;
+    }
+}
+BENCHMARK(PopupOpenings)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    size_t resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident * static_cast<size_t>(sysconf(_SC_PAGESIZE))) / (1 << 20);
+}
+
+/// Round the levels and the hubs, 200 times, drawing each scene. What is still held at the end, beyond what was
+/// held once every scene had been seen, has leaked.
+void SceneChanges(benchmark::State& state) {
+    constexpr int Changes = 200;
+    for (auto _ : state) {
+        Game game;
+        game.Do("level 1");
+        std::vector<std::string> scenes = {"LevelSelection", "MainMenu"};
+        for (const int level : LevelIds()) scenes.push_back(LevelManager::I().GetLevelConfig(level)->SceneReference);
+
+        int64_t liveBefore = 0;
+        double residentBefore = 0;
+        const int warmUp = static_cast<int>(scenes.size()) * 2;
+        for (int change = 0; change < Changes; ++change) {
+            game.Do("scene " + scenes[change % scenes.size()]);
+            Game::DrawnFrames(0.1);
+            if (change + 1 == warmUp) std::tie(liveBefore, residentBefore) = std::tuple(LiveAllocations(), ResidentMiB());
+        }
+        state.counters["scene_changes"] = Changes;
+        state.counters["scene_changes_live_allocations_growth"] = static_cast<double>(LiveAllocations() - liveBefore);
+        state.counters["scene_changes_resident_growth_mib"] = ResidentMiB() - residentBefore;
+    }
+}
+BENCHMARK(SceneChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Bench
