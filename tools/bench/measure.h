@@ -41,6 +41,8 @@ public:
     explicit Samples(Clock clock = Clock::Wall) : _clock(clock) {}
 
     void Take(Engine::FunctionRef<void()> work);
+    /// For work that was timed elsewhere, such as in another process.
+    void Add(double milliseconds) { _milliseconds.push_back(milliseconds); }
 
     double MedianMs() const { return PercentileMs(50); }
     /// The time that this share of the runs, in percent, took at most.
