@@ -75,6 +75,7 @@ bool Session::MakeContext() {
 void Session::Draw() {
     const PixelSize size = _window->DrawableSize();
     Service<Renderer>().DrawWindow(size, {.size = size});
+    _window->Present();
 }
 
 }  // namespace Playtest

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 namespace Platform::Desktop {
@@ -56,6 +57,11 @@ Engine::PixelSize GlWindow::DrawableSize() const {
     Engine::PixelSize size(0);
     SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
     return size;
+}
+
+void GlWindow::Present() const {
+    SDL_GL_SwapWindow(_window);
+    glFlush();  // an off-screen window's swap does nothing, and a driver that is never flushed keeps it all
 }
 
 void GlWindow::Fail(const std::string& problem) {

@@ -22,6 +22,8 @@ public:
 
     SDL_Window* Get() const { return _window; }
     Engine::PixelSize DrawableSize() const;
+    /// Shows what was drawn, and hands the driver all of the frame's work.
+    void Present() const;
 
 private:
     [[noreturn]] void Fail(const std::string& problem);

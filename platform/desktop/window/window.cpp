@@ -72,7 +72,7 @@ void Window::Run() {
 void Window::RunFrame() {
     Screen().Resize(Fit().logicalSize.y);
     World::Current().RunFrame(_pacer.Lap());
-    SDL_GL_SwapWindow(_window.Get());
+    _window.Present();
     _pacer.SleepUntilNextFrame();
 }
 
