@@ -30,6 +30,8 @@ struct Batch {
         const Material* material = nullptr;
         Rect spriteUv;
         Vec2 outlineUv{0};
+
+        bool operator==(const State&) const = default;
     };
 
     State state;
