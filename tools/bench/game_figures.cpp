@@ -29,7 +29,7 @@ using Qelta::Game::GeneralGameManager;
 using Qelta::Game::LevelManager;
 
 constexpr PixelSize WindowSize{540, 960};  // half of the smallest logical screen, as `playtest` draws it
-constexpr double SecondsToSettle = 2;      // for a level's opening moves
+constexpr double SecondsToSettle = 6;      // for a level's opening moves, and the save that follows them
 
 /// The whole game as `playtest` runs it, on a new player's data. It draws only when asked, into an off-screen
 /// window of 540x960.
@@ -95,7 +95,7 @@ struct Busyness {
 Busyness Survey(Game& game, int level) {
     game.Do(fmt::format("level {}", level));
     AwaitPlay();
-    Game::DrawnFrames(SecondsToSettle);
+    for (int frame = 0; frame < static_cast<int>(SecondsToSettle / FrameSeconds); ++frame) Game::BatchedFrame();
     Busyness most;
     for (int frame = 0; frame < 60; ++frame) {
         const Batches& batches = Game::BatchedFrame();
