@@ -189,6 +189,31 @@ TEST_F(RendererTest, SpritesShareABatchAndGiveUpTheirTexturesWhenUnused) {
     EXPECT_EQ(Service<Renderer>().TextureCount(), 0);
 }
 
+TEST_F(RendererTest, AClipThatComesBackToWhatItWasKeepsTheBatch) {
+    const Rect left{{0, 0}, {540, 1920}};
+    const Rect right{{540, 0}, {1080, 1920}};
+    auto& sketch = Object::Create("Sketch").Add<Sketch>();
+    sketch.draw = [&](DrawList& list) {
+        list.Fill({}, left, Red);
+        list.PushClip(Screen().Bounds());  // clips nothing
+        list.Fill({}, right, Green);
+        list.PopClip();
+        list.Fill({}, {{0, 0}, {1080, 100}}, Blue);
+    };
+    EXPECT_EQ(BatchCount(), 1);
+
+    sketch.draw = [&](DrawList& list) {
+        list.PushClip(left);
+        list.Fill({}, Screen().Bounds(), Red);
+        list.PopClip();
+        list.Fill({}, right, Green);
+    };
+    EXPECT_EQ(BatchCount(), 2);
+    const Picture picture = CaptureScreen(0.25f);
+    EXPECT_EQ(ColorAt(picture, {0.25f, 0.5f}), "#FF0000");
+    EXPECT_EQ(ColorAt(picture, {0.75f, 0.5f}), "#00FF00");
+}
+
 TEST_F(RendererTest, AnEnlargedDrawingStaysSharpAndOutlivesAChangeOfWindow) {
     Spawn(R"({"scale": 4, "SpriteRenderer": {"sprite": "flag"}})");
     for (const int width : {1080, 540}) {
