@@ -263,8 +263,8 @@ double ResidentMiB() {
     return static_cast<double>(resident * static_cast<size_t>(sysconf(_SC_PAGESIZE))) / (1 << 20);
 }
 
-/// Round the levels and the hubs, 200 times, drawing each scene. What is still held at the end, beyond what was
-/// held once every scene had been seen, has leaked.
+/// Round the levels and the hubs, 200 times, drawing each scene. What is held at the end beyond what was held
+/// halfway, when every scene had been seen many times and the game's start-up was long over, has leaked.
 void SceneChanges(benchmark::State& state) {
     constexpr int Changes = 200;
     for (auto _ : state) {
@@ -275,11 +275,10 @@ void SceneChanges(benchmark::State& state) {
 
         int64_t liveBefore = 0;
         double residentBefore = 0;
-        const int warmUp = static_cast<int>(scenes.size()) * 2;
         for (int change = 0; change < Changes; ++change) {
             game.Do("scene " + scenes[change % scenes.size()]);
             Game::DrawnFrames(0.1);
-            if (change + 1 == warmUp) std::tie(liveBefore, residentBefore) = std::tuple(LiveAllocations(), ResidentMiB());
+            if (change + 1 == Changes / 2) std::tie(liveBefore, residentBefore) = std::tuple(LiveAllocations(), ResidentMiB());
         }
         state.counters["scene_changes"] = Changes;
         state.counters["scene_changes_live_allocations_growth"] = static_cast<double>(LiveAllocations() - liveBefore);
