@@ -158,8 +158,8 @@ void DrawList::Append(const Brush& brush, Rect rect, Rect part) {
 void DrawList::Append(const std::array<Vertex, 4>& quad) {
     // A state that came back to what the last batch has, as a clip does that was pushed and popped again,
     // goes on in that batch.
-    const bool continues = !_batches.list.empty() && !_batches.list.back().beginsMask &&
-                           _batches.list.back().state == _state;
+    const bool continues =
+        !_batches.list.empty() && !_batches.list.back().beginsMask && _batches.list.back().state == _state;
     if (std::exchange(_isStateNew, false) && !continues)
         _batches.list.push_back(
             {.state = _state, .firstQuad = static_cast<int>(_batches.vertices.size() / quad.size())});

@@ -7,7 +7,7 @@
 
 namespace {
 
-thread_local int64_t allocations = 0;  // the driver's threads are not the game's concern
+thread_local int64_t allocations = 0;      // the driver's threads are not the game's concern
 std::atomic<int64_t> liveAllocations = 0;  // but what they keep is memory all the same
 
 void* Allocate(size_t size, size_t alignment = 0) noexcept {

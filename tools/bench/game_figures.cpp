@@ -71,7 +71,8 @@ private:
 };
 
 int DrawCalls(const Batches& batches) {
-    return static_cast<int>(std::ranges::count_if(batches.list, [](const Batch& batch) { return !batch.beginsMask; }));
+    return static_cast<int>(
+        std::ranges::count_if(batches.list, [](const Batch& batch) { return !batch.beginsMask; }));
 }
 
 size_t Quads(const Batches& batches) {
@@ -95,7 +96,8 @@ struct Busyness {
 Busyness Survey(Game& game, int level) {
     game.Do(fmt::format("level {}", level));
     AwaitPlay();
-    for (int frame = 0; frame < static_cast<int>(SecondsToSettle / FrameSeconds); ++frame) Game::BatchedFrame();
+    for (int frame = 0; frame < static_cast<int>(SecondsToSettle / FrameSeconds); ++frame)
+        Game::BatchedFrame();
     Busyness most;
     for (int frame = 0; frame < 60; ++frame) {
         const Batches& batches = Game::BatchedFrame();
@@ -126,7 +128,7 @@ public:
 
     /// The finger's move for the coming frame.
     void Move() {
-        constexpr float Radius = 80;         // logical pixels
+        constexpr float Radius = 80;          // logical pixels
         constexpr float TurnPerFrame = 0.1f;  // radians: a lively hand
         _angle += TurnPerFrame;
         Input().FeedMove(_grip + Radius * Vec2(std::cos(_angle) - 1, std::sin(_angle)));
@@ -198,7 +200,8 @@ void LevelLoads(benchmark::State& state) {
             Game::DrawnFrame();
             Samples frames;
             GeneralGameManager::I().GotoLevel(level);
-            for (int frame = 0; frame < 600 && !HasArrived(scene); ++frame) frames.Take([] { Game::DrawnFrame(); });
+            for (int frame = 0; frame < 600 && !HasArrived(scene); ++frame)
+                frames.Take([] { Game::DrawnFrame(); });
             frames.Take([] { Game::DrawnFrame(); });  // the first in which the level starts
             if (!HasArrived(scene)) throw std::runtime_error("the level " + scene + " didn't load");
 
@@ -271,17 +274,20 @@ void SceneChanges(benchmark::State& state) {
         Game game;
         game.Do("level 1");
         std::vector<std::string> scenes = {"LevelSelection", "MainMenu"};
-        for (const int level : LevelIds()) scenes.push_back(LevelManager::I().GetLevelConfig(level)->SceneReference);
+        for (const int level : LevelIds())
+            scenes.push_back(LevelManager::I().GetLevelConfig(level)->SceneReference);
 
         int64_t liveBefore = 0;
         double residentBefore = 0;
         for (int change = 0; change < Changes; ++change) {
             game.Do("scene " + scenes[change % scenes.size()]);
             Game::DrawnFrames(0.1);
-            if (change + 1 == Changes / 2) std::tie(liveBefore, residentBefore) = std::tuple(LiveAllocations(), ResidentMiB());
+            if (change + 1 == Changes / 2)
+                std::tie(liveBefore, residentBefore) = std::tuple(LiveAllocations(), ResidentMiB());
         }
         state.counters["scene_changes"] = Changes;
-        state.counters["scene_changes_live_allocations_growth"] = static_cast<double>(LiveAllocations() - liveBefore);
+        state.counters["scene_changes_live_allocations_growth"] =
+            static_cast<double>(LiveAllocations() - liveBefore);
         state.counters["scene_changes_resident_growth_mib"] = ResidentMiB() - residentBefore;
     }
 }

@@ -1,18 +1,16 @@
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/launch.h"
 #include "engine/content/json.h"
@@ -32,7 +30,8 @@ fs::path Beside(const std::string& program) {
 }
 
 double NowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 /// A program of the build, started as a shell would start it. With `Probe::On` it reports its pictures (see
@@ -50,7 +49,8 @@ public:
             settings.push_back("LD_PRELOAD=" + Beside("swap_probe.so").string());
             settings.push_back(fmt::format("SWAP_PROBE_FD={}", reports[1]));
         }
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) settings.emplace_back("SDL_VIDEODRIVER=offscreen");
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            settings.emplace_back("SDL_VIDEODRIVER=offscreen");
 
         std::vector<std::string> words = {Beside(program).string()};
         words.insert(words.end(), arguments.begin(), arguments.end());
@@ -65,7 +65,8 @@ public:
         posix_spawn_file_actions_t actions{};
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, reports[1], reports[1]);  // clears its close-on-exec
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         const int failure = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);

@@ -5,12 +5,11 @@
 // - SWAP_PROBE_MINIMISE_AT=N tells it after its Nth picture that its window was minimised, as the desktop
 //   would, and reports that as 'm'.
 
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
