@@ -83,7 +83,9 @@ std::vector<int> LevelIds() {
     return LevelManager::I().LevelIDs();
 }
 
+/// Draws at least once, which also sets the atlas to the window's scale.
 void AwaitPlay() {
+    Game::DrawnFrame();
     for (int frame = 0; frame < 600 && Playtest::GameStateName() != "Playing"; ++frame) Game::DrawnFrame();
 }
 
