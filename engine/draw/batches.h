@@ -26,9 +26,8 @@ struct Batch {
         MaskSide maskSide = MaskSide::Inside;
         bool drawsMask = false;  ///< the quads shape the next deeper mask
 
-        // A material's shader works on one sprite at a time.
         const Material* material = nullptr;
-        Rect spriteUv;
+        Rect spriteUv;  ///< for a shader that works on one sprite at a time, else empty
         Vec2 outlineUv{0};
 
         bool operator==(const State&) const = default;

@@ -129,9 +129,10 @@ std::optional<DrawList::Brush> DrawList::Prepare(const Sprite& sprite, const Aff
 
     const unsigned texture = inAtlas.shelf->texture->Id();
     if (material || _state.material || texture != _state.texture) {
+        const bool isOfOneSprite = material && WorksOnOneSprite(material->shader);
         _state.texture = texture;
         _state.material = material;
-        _state.spriteUv = brush.uv;
+        _state.spriteUv = isOfOneSprite ? brush.uv : Rect{};
         _state.outlineUv = brush.outline * brush.uv.Size();
         _isStateNew = true;
     }

@@ -19,6 +19,12 @@ class Type;
 /// Burn       burnt away from the middle, with an edge that glows in `color`
 BOOST_DEFINE_ENUM_CLASS(Shader, Plain, Outline, Shadow, Rainbow, Tint, Locked, Burn)
 
+/// Whether the shader needs to know where its sprite lies in the atlas. Those that don't shade each texel by
+/// itself alone, so that any number of sprites can share one draw.
+constexpr bool WorksOnOneSprite(Shader shader) {
+    return shader == Shader::Outline || shader == Shader::Rainbow || shader == Shader::Burn;
+}
+
 /// How a sprite is shaded; the game's are under "materials/". No material means the plain look.
 ///
 /// A loaded material is shared. To give one renderer values of its own, to set or to tween, give it a `Copy`.

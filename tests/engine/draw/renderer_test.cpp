@@ -214,6 +214,30 @@ TEST_F(RendererTest, AClipThatComesBackToWhatItWasKeepsTheBatch) {
     EXPECT_EQ(ColorAt(picture, {0.75f, 0.5f}), "#00FF00");
 }
 
+TEST_F(RendererTest, SpritesOfOneMaterialShareABatchUnlessItsShaderWorksOnEachAlone) {
+    struct Case {
+        const char* shader;
+        size_t batches;
+    };
+    for (const Case& each : {Case{"Shadow", 1}, Case{"Tint", 1}, Case{"Outline", 3}, Case{"Burn", 3}}) {
+        content.Write(
+            fmt::format("materials/{}.json", each.shader),
+            fmt::format(R"({{"type": "Material", "shader": "{}", "color": "#00FF00"}})", each.shader));
+        Object& three = Spawn(fmt::format(R"({{"children": [
+            {{"position": [-3, 0], "SpriteRenderer": {{"sprite": "block", "material": "materials/{0}"}}}},
+            {{"SpriteRenderer": {{"sprite": "flag", "material": "materials/{0}"}}}},
+            {{"position": [3, 0], "SpriteRenderer": {{"sprite": "block", "material": "materials/{0}"}}}}]}})",
+                                          each.shader));
+        EXPECT_EQ(BatchCount(), each.batches) << each.shader;
+        if (each.batches == 1) {
+            EXPECT_EQ(At(-3, 0), "#00FF00") << each.shader;
+            EXPECT_EQ(At(3, 0), "#00FF00") << each.shader;
+        }
+        three.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(RendererTest, AnEnlargedDrawingStaysSharpAndOutlivesAChangeOfWindow) {
     Spawn(R"({"scale": 4, "SpriteRenderer": {"sprite": "flag"}})");
     for (const int width : {1080, 540}) {
