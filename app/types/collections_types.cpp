@@ -1,4 +1,5 @@
 #include "app/types/types.h"
+#include "collections/pet/gift_popup.h"
 #include "collections/pet/item_notice_popup.h"
 #include "collections/pet/pet_configs.h"
 #include "collections/pet/pet_emotion.h"
@@ -8,6 +9,8 @@
 #include "collections/pet/pet_item_scroller.h"
 #include "collections/pet/pet_manager.h"
 #include "collections/pet/pet_view.h"
+#include "collections/pet/tutorial_manager.h"
+#include "collections/pet/tutorial_popups.h"
 
 namespace App {
 
@@ -26,6 +29,13 @@ void AddCollectionsTypes(Engine::TypeRegistry& types) {
     types.Add<PetItemCellView_Consumable>();
     types.Add<PetItemCellView_Equipment>();
     types.Add<ItemNoticePopup>();
+    types.Add<TutorialManager>();
+    types.Add<BaseTutorialPopup>();
+    types.Add<TutorialPetPopup>();
+    types.Add<TutorialHalloweenPopup>();
+    types.Add<GiftPopup>();
+    types.Add<StartLevelGiftPopup>();
+    types.Add<EquipItemPopup>();
 }
 
 }  // namespace App
