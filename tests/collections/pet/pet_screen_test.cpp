@@ -7,6 +7,7 @@
 #include "engine/scene/stage.h"
 #include "framework/ui/ui_manager.h"
 #include "shell/player/user_data.h"
+#include "shell/settings/language_manager.h"
 #include "tests/support/game_test.h"
 
 namespace Testing {
@@ -105,6 +106,28 @@ TEST_F(PetScreenTest, TheEquipmentPopupTakesThePlayerToThePetToPutItOn) {
     Play("wait 0.5");
     Play("tap EquipItemPopup._closeButton");
     Play("expect status views lacks Popup/EquipItemPopup");
+}
+
+TEST_F(PetScreenTest, EveryWordFitsInEveryLanguage) {
+    OpenPetScreen(false);
+    const auto expectFits = [&](const std::string& where) {
+        const Engine::Json shown = Play("texts");
+        for (const auto& text : shown["texts"]) {
+            EXPECT_FALSE(text["clipped"].get<bool>()) << where << ": " << text["text"];
+        }
+    };
+    for (int language = 0; language < 4; ++language) {
+        LanguageManager::I().SetLanguage(language);
+        Play("wait 0.1");
+        expectFits("the pet's screen");
+        for (const char* popup : {"Popup/StartLevelGiftPopup", "Popup/GiftPopup", "Popup/EquipItemPopup",
+                                  "Popup/ItemNoticePopup"}) {
+            Play(std::string("open ") + popup);
+            Play("wait 0.5");
+            expectFits(popup);
+            Orbkit::UIManager::I().Close(popup);
+        }
+    }
 }
 
 }  // namespace
