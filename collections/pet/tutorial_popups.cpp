@@ -1,5 +1,7 @@
 #include "collections/pet/tutorial_popups.h"
 
+#include <utility>
+
 #include "collections/pet/pet_manager.h"
 #include "collections/pet/tutorial_manager.h"
 #include "engine/ui/toggle.h"
@@ -37,7 +39,7 @@ void TutorialPetPopup::OnOpen(const ViewParam& param) {
 
 void TutorialPetPopup::OnItemConsumed() {
     if (!_equipmentToggle) {
-        CloseSelf();
+        Finish();
         return;
     }
     _step1->SetActive(false);
@@ -45,12 +47,18 @@ void TutorialPetPopup::OnItemConsumed() {
 }
 
 void TutorialPetPopup::OnEquipmentToggle(bool isOn) {
-    if (isOn) CloseSelf();
+    if (isOn) Finish();
+}
+
+void TutorialPetPopup::Finish() {
+    _isFinished = true;
+    CloseSelf();
 }
 
 void TutorialPetPopup::OnClose() {
     BaseTutorialPopup::OnClose();
-    TutorialManager::I().SetIsShowedPetTutorial(true);
+    // Closed with its screen, before either step was done, it comes again at the next visit.
+    if (std::exchange(_isFinished, false)) TutorialManager::I().SetIsShowedPetTutorial(true);
     if (_equipmentToggle) _equipmentToggle->OnValueChanged.Remove(*this);
     _equipmentToggle = nullptr;
     PetManager::OnItemConsumed.Remove(*this);

@@ -31,10 +31,12 @@ public:
 private:
     void OnItemConsumed();
     void OnEquipmentToggle(bool isOn);
+    void Finish();
 
     Ref<Object> _step1;
     Ref<Object> _step2;
     Ref<Toggle> _equipmentToggle;
+    bool _isFinished = false;
 };
 
 /// The seasonal tutorial: open the season's tab, after which it is not shown again.

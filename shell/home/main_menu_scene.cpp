@@ -3,6 +3,7 @@
 #include "collections/pet/tutorial_manager.h"
 #include "engine/ui/button.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "framework/util/delayed_invoke.h"
 #include "services/ads/ad_type.h"
 #include "services/ads/admob_integration.h"
@@ -48,6 +49,10 @@ void MainMenuScene::OnCreate() {
     if (!TutorialManager::I().IsShowedPetTutorial()) {
         InvokeDelayFrame(*this, TutorialDelayFrames, [] { TutorialManager::I().ShowPetTutorial(); });
     }
+}
+
+void MainMenuScene::OnDestroy() {
+    if (auto* views = UIManager::Existing()) views->Close(Define::UIName::TUTORIAL_PET_POPUP);
 }
 
 void MainMenuScene::OnLevelSelectionButtonClick() {

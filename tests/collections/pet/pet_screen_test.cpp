@@ -87,6 +87,17 @@ TEST_F(PetScreenTest, TheTutorialEndsAtOnceWhenTheWardrobeIsOpenedFirst) {
     Play("expect status views.size == 0");
 }
 
+TEST_F(PetScreenTest, LeavingThePetHalfwayThroughItsTutorialBringsTheTutorialBackNextTime) {
+    OpenPetScreen(false);
+    Play("tap MainMenuScene._levelSelectionButton");
+    Play("until scene LevelSelection 5");
+    Play("expect status views lacks Popup/Tutorial/TutorialPetPopup");
+    EXPECT_FALSE(TutorialManager::I().IsShowedPetTutorial());
+    Play("scene MainMenu");
+    Play("wait 0.5");
+    Play("expect status views has Popup/Tutorial/TutorialPetPopup");
+}
+
 TEST_F(PetScreenTest, TheEquipmentPopupTakesThePlayerToThePetToPutItOn) {
     Launch();
     Play("until state Playing");
