@@ -117,7 +117,8 @@ TEST_F(CityTest, APieceIsClaimedOnceAndHoldsTheCountdownUntilItsPopupIsClosed) {
 
 TEST_F(CityTest, TheFirstCityWithAPieceToPlaceComesFirstAndAPieceIsPlacedOnce) {
     options.settings.remoteConfig = {{"EnableLimitCityMode", "false"}};
-    Launch();
+    Launch();  // a returning player, who comes home
+    Play("level 1");
     Play("until state Playing");
     Play("wait 1");
     Find({21});  // of Cairo, the third city, from the second level
@@ -220,7 +221,8 @@ protected:
         table["_cities"][0]["RequirePiece"] = {10, 20};
         std::filesystem::create_directories(content.Path() + "/config");
         std::ofstream(content.Path() + "/config/cities.json") << table.dump();
-        Launch();
+        Launch();  // a returning player, who comes home
+        Play("level 1");
         Play("until state Playing");
         Find({10});
         Play("scene Collection");
