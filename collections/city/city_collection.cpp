@@ -292,13 +292,7 @@ void Collection::OnCreate() {
 
 void Collection::OnBack() {
     SoundManager::I().PlaySFX("Sfx-Click");
-    if (Define::SceneName::HasHomeScreen()) {
-        LevelTransition::Show(Define::SceneName::LEVEL_SELECTION_SCENE, LevelTransition::Homeward);
-        return;
-    }
-    // While there is no home screen, back is the level that the player was at.
-    const Asset<LevelDataConfig> current = LevelManager::I().CurrentConfig();
-    PlayLevel(current ? current->ID : 0);
+    LevelTransition::Show(Define::SceneName::LEVEL_SELECTION_SCENE, LevelTransition::Homeward);
 }
 
 void Collection::PlayLevel(int levelID) {

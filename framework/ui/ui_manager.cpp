@@ -72,10 +72,6 @@ UIManager::ViewRefs& UIManager::CacheOf(std::string_view identifier) {
     return cache;
 }
 
-bool UIManager::HasView(std::string_view identifier) const {
-    return Service<Assets>().Locate(_uiRootPath + "/" + std::string(identifier) + ".json").has_value();
-}
-
 bool UIManager::TryCacheView(std::string_view identifier, bool forceCacheMultiple) {
     if (!CacheOf(identifier).empty() && !forceCacheMultiple) return false;
     const Asset<ObjectTemplate> asset = LoadViewTemplate(_uiRootPath + "/" + std::string(identifier));

@@ -48,9 +48,6 @@ public:
         co_await LoadForOpening(identifier, controlInteract);
         co_return self->template OpenCached<T>(identifier, param, onOpened);
     }
-
-    /// Whether the content has such a view.
-    bool HasView(std::string_view identifier) const;
     /// Makes an inactive instance ahead of its opening. False if there is no such template, or if one is
     /// waiting already and no further one is forced.
     bool TryCacheView(std::string_view identifier, bool forceCacheMultiple = false);

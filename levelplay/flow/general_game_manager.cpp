@@ -156,8 +156,6 @@ void GeneralGameManager::OfferMoreChances() {
 }
 
 void GeneralGameManager::Offer(const std::string& revival) {
-    // A pause with no popup to end it would hold the level for ever; without one the level goes on.
-    if (!UIManager::I().HasView(revival)) return;
     CurGameState.SetValue(EGameState::Pause);
     UIManager::I().Open(revival);
 }
@@ -239,7 +237,7 @@ void GeneralGameManager::AfterInterstitial(const std::string& whereToLog, bool i
 }
 
 void GeneralGameManager::BackToLevelSelection(const std::string& whereToLog, bool hasAd) {
-    if (BaseTransition::Running() || !SceneName::HasHomeScreen()) return;
+    if (BaseTransition::Running()) return;
     LeaveLevel();
     CloseMenu();
     AfterInterstitial(whereToLog, IsAdDue(hasAd), [] {

@@ -36,8 +36,6 @@ void LosePopup::OnOpen(const ViewParam& param) {
     _hasLeft = false;
     GetCanvasGroup().SetInteractable(true);
     if (_loadingIndicator) _loadingIndicator->SetActive(false);
-    // No way leads home while there is no home screen: Replay is the way on.
-    _levelSelectionButton->Self().SetActive(Define::SceneName::HasHomeScreen());
     SoundManager::I().PlaySFX("Sfx-Lose");
     ShowMediumRectangleWhileOpen(*this, OpenPlacement);
 }

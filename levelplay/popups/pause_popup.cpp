@@ -80,12 +80,6 @@ void BasePausePopup::OnSFXToogleValueChanged(bool isOn) {
 
 // A level's pause.
 
-void PausePopup::OnOpen(const ViewParam& param) {
-    BasePausePopup::OnOpen(param);
-    // No way leads home while there is no home screen.
-    LevelSelectionButton().Self().SetActive(Define::SceneName::HasHomeScreen());
-}
-
 void PausePopup::OnCloseButtonClick() {
     SoundManager::I().PlaySFX("Sfx-ClickClose");
     GeneralGameManager::I().CurGameState.SetValue(EGameState::Playing);

@@ -22,7 +22,6 @@ public:
 
 protected:
     void OnCreate() override;
-    Button& LevelSelectionButton() const { return *_levelSelectionButton; }
 
     virtual void OnCloseButtonClick() = 0;
     virtual void OnRestartButtonClick() = 0;
@@ -47,9 +46,6 @@ private:
 
 /// The pause of a level: Resume, Restart, and Quit to the level selection.
 class PausePopup final : public BasePausePopup {
-public:
-    void OnOpen(const ViewParam& param) override;
-
 private:
     void OnCloseButtonClick() override;
     void OnRestartButtonClick() override;

@@ -220,7 +220,6 @@ Task<> WinPopup::Reveal(int star) {
 void WinPopup::FadeInCorners() {
     CanvasGroup& home = _homeButton->Sibling<CanvasGroup>();
     for (CanvasGroup* group : {&home, _coinViewGroup.Get()}) {
-        if (group == &home && !Define::SceneName::HasHomeScreen()) continue;
         group->Self().SetActive(true);
         Tweens::Fade(*group, 1, CornersFadeSeconds).From(0.f);
     }
@@ -261,10 +260,6 @@ void WinPopup::OnCityButtonClick() {
     cities.playLevel = WhileAlive(*this, [this](int levelID) { PlayLevel(levelID); });
     cities.close = [] {
         UIManager::I().Close(Define::UIName::CITY_POPUP);
-        if (!Define::SceneName::HasHomeScreen()) {  // the way on is then the next level
-            GeneralGameManager::I().GotoNextLevel(ContinuePlacement, false);
-            return;
-        }
         LevelTransition::Show(Define::SceneName::LEVEL_SELECTION_SCENE, LevelTransition::Onward);
     };
     UIManager::I().Open(Define::UIName::CITY_POPUP, cities);

@@ -6,10 +6,6 @@
 
 namespace Qelta::Game::Define {
 
-bool SceneName::HasHomeScreen() {
-    return Service<Assets>().Locate(Scenes::PathOf(LEVEL_SELECTION_SCENE) + ".json").has_value();
-}
-
 namespace UIName {
 
 std::string PlainOrTwin(std::string path, bool isMRec) {

@@ -13,10 +13,6 @@ constexpr auto FREE_MODE_SELECTION_SCENE = "FreeModeSelection";
 constexpr auto FREE_MODE_SCENE = "FreeMode";
 constexpr auto COLLECTION_SCENE = "Collection";
 
-/// Whether the content has the home screen. Until it has, a returning player goes on with the current level,
-/// and no button leads home, since a way there would end on a scene that can't be read.
-bool HasHomeScreen();
-
 }  // namespace SceneName
 
 /// The resource paths of views.

@@ -5,6 +5,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/lists/paged_grid.h"
 #include "shell/config/level_manager.h"
+#include "shell/config/level_repair.h"
 #include "shell/player/user_data.h"
 
 namespace Qelta::Game {
@@ -25,14 +26,6 @@ Asset<LevelDataConfig> FirstUnstarred() {
     return nullptr;
 }
 
-Asset<LevelDataConfig> LastStarred() {
-    const Levels& levels = LevelManager::I().Configs();
-    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
-        if (StarsOf(*level) > 0) return *level;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void LevelSelectionScroller::Describe(Type<LevelSelectionScroller>& type) {
@@ -42,7 +35,7 @@ void LevelSelectionScroller::Describe(Type<LevelSelectionScroller>& type) {
 
 void LevelSelectionScroller::OnCreate() {
     BuildPages();
-    RepairCurrentLevel();
+    RepairCurrentLevel();  // after a win, the level after the furthest with stars
 }
 
 void LevelSelectionScroller::BuildPages() {
@@ -60,27 +53,6 @@ void LevelSelectionScroller::BuildPages() {
         }
     }
     _pageDatas.back().Configs.emplace_back(nullptr);  // the levels to come
-}
-
-void LevelSelectionScroller::RepairCurrentLevel() {
-    LevelManager& catalogue = LevelManager::I();
-    const Asset<LevelDataConfig> current = catalogue.CurrentConfig();
-    if (!current) return;
-    UserData& user = UserData::I();
-    Asset<LevelDataConfig> recorded = current;
-    if (!user.GetLevelData(current->ID)) {
-        recorded = FirstUnstarred();
-        if (!recorded) recorded = LastStarred();
-        if (!recorded) return;  // a save without a single level's record
-    }
-    if (user.GetLevelData(recorded->ID)->LevelStatusType != ELevelStatusType::Complete) return;
-
-    if (const Asset<LevelDataConfig> furthest = LastStarred(); furthest && furthest != current)
-        catalogue.SetCurrentConfig(furthest);
-    if (const Asset<LevelDataConfig> next = catalogue.GetNextConfig()) {
-        user.UnlockLevelDataIfNeed(next->ID);
-        catalogue.SetCurrentConfig(next);
-    }
 }
 
 void LevelSelectionScroller::OnStart() {

@@ -27,8 +27,6 @@ private:
     void OnStart() override;
 
     void BuildPages();
-    /// After a win, moves the current level on to the one after the furthest that has stars.
-    static void RepairCurrentLevel();
     Component* MakePage(int index);
 
     Ref<PagedGrid> _grid;

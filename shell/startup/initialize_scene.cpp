@@ -52,26 +52,12 @@ void CacheViews() {
     ui.TryCacheView(Define::UIName::LEVEL_TRANSITION());
 }
 
-/// Where a returning player goes on without a home screen: the current level, or the next one once it is won.
-Asset<LevelDataConfig> LevelToGoOnWith() {
-    const LevelManager& levels = LevelManager::I();
-    const UserData& user = UserData::I();
-    const Asset<LevelDataConfig> current = levels.CurrentConfig();
-    const LevelData* record = current ? user.GetLevelData(current->ID) : nullptr;
-    if (!record) return levels.Configs().front();
-    const Asset<LevelDataConfig> next = levels.GetNextConfig();
-    const bool isWon = record->LevelStatusType == ELevelStatusType::Complete;
-    return isWon && next && user.GetLevelData(next->ID) ? next : current;
-}
-
 /// For a new player this also unlocks the first level and makes it the current one.
 std::string ChooseFirstScene() {
     LevelManager& levels = LevelManager::I();
     const Asset<LevelDataConfig>& first = levels.Configs().front();
     if (UserData::I().GetLevelData(first->ID)) {
-        if (Define::SceneName::HasHomeScreen()) return Define::SceneName::LEVEL_SELECTION_SCENE;
-        levels.SetCurrentConfig(LevelToGoOnWith());
-        return levels.CurrentConfig()->SceneReference;
+        return Define::SceneName::LEVEL_SELECTION_SCENE;
     }
     UserData::I().UnlockLevelDataIfNeed(first->ID);
     levels.SetCurrentConfig(first);

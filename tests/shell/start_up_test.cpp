@@ -1,9 +1,7 @@
-#include <filesystem>
 
 #include "shell/player/user_data.h"
 #include "shell/transitions/scene_transition.h"
 #include "tests/support/level_flow_test.h"
-#include "tests/support/temp_folder.h"
 
 namespace Testing {
 namespace {
@@ -22,39 +20,6 @@ TEST_F(StartUpTest, TheBarLeadsANewPlayerIntoTheFirstLevelAndAReturningOneHome) 
         EXPECT_EQ(UserData::I().LastTimePlayLevelID(), FirstID);
     }
     EXPECT_EQ(UserData::I().LoginCount(), 2);
-}
-
-TEST_F(StartUpTest, WithoutAHomeScreenAReturningPlayerGoesOnWithTheCurrentLevelAndNoWayLeadsHome) {
-    // The game's content less its home screen: links to all of it but that one scene.
-    namespace fs = std::filesystem;
-    const TempFolder bare;
-    for (const fs::directory_entry& entry : fs::directory_iterator(options.contentFolders.back())) {
-        if (entry.path().filename() != "scenes")
-            fs::create_symlink(entry.path(), fs::path(bare.Path()) / entry.path().filename());
-    }
-    fs::create_directory(fs::path(bare.Path()) / "scenes");
-    for (const fs::directory_entry& scene :
-         fs::directory_iterator(options.contentFolders.back() + "/scenes")) {
-        if (scene.path().stem() != "LevelSelection")
-            fs::create_symlink(scene.path(), fs::path(bare.Path()) / "scenes" / scene.path().filename());
-    }
-    options.contentFolders.back() = bare.Path();
-    fs::remove(content.Path() + "/scenes/LevelSelection.json");
-    options.settings.ads = Platform::Desktop::AdSupply::NoFill;
-    Begin();
-    Win();
-    Play("wait 3");
-    Play("tap WinPopup._homeButton");
-    Flow().BackToLevelSelection("", false);
-    EXPECT_EQ(Status("state"), "Win");
-
-    // Quit before a way on is chosen: the next launch leads on to the level that the win unlocked.
-    Play("relaunch 60");
-    Play("until scene levels/second 3.2");
-    Play("until state Playing 0.1");
-    EXPECT_EQ(UserData::I().LastTimePlayLevelID(), SecondID);
-    Play("relaunch 60");
-    Play("until scene levels/second 3.2");
 }
 
 TEST_F(StartUpTest, TheSceneTransitionFillsItsBarEachTime) {
