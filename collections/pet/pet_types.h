@@ -14,6 +14,18 @@ BOOST_DEFINE_ENUM_CLASS(EPetItemSlotType, Hat, Glasses, Neck, Bag, Hand)
 enum class EPetItemSortingOrder { Behind = -1, Bag = 1, Neck = 2, Glasses = 3, Hat = 4, Hand = 5 };
 BOOST_DESCRIBE_ENUM(EPetItemSortingOrder, Behind, Bag, Neck, Glasses, Hat, Hand)
 
+/// Where the main sprite of a slot's equipment is drawn.
+constexpr EPetItemSortingOrder SortingOrderOf(EPetItemSlotType slot) {
+    switch (slot) {
+        case EPetItemSlotType::Hat: return EPetItemSortingOrder::Hat;
+        case EPetItemSlotType::Glasses: return EPetItemSortingOrder::Glasses;
+        case EPetItemSlotType::Neck: return EPetItemSortingOrder::Neck;
+        case EPetItemSlotType::Bag: return EPetItemSortingOrder::Bag;
+        case EPetItemSlotType::Hand: return EPetItemSortingOrder::Hand;
+    }
+    return EPetItemSortingOrder::Hat;
+}
+
 /// What kind of pet item a catalogue entry is, and so how the player comes by it.
 BOOST_DEFINE_ENUM_CLASS(EPetItemKind,
                         Consumable,  ///< food: owned portions, or paid for at the moment of feeding

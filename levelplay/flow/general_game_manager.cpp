@@ -1,5 +1,7 @@
 #include "levelplay/flow/general_game_manager.h"
 
+#include "collections/pet/gift_popup.h"
+#include "collections/pet/pet_manager.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/util/device_info.h"
@@ -91,7 +93,34 @@ void GeneralGameManager::StartLevel() {
 
     UserData::I().IncreaseCountPlay(levelID);
     LevelAnalytics::ReportStart();
+    OfferStartGift();
     OnGameStart.Raise();
+}
+
+// The pet's gift for a level.
+
+const PetItemDataConfig* GeneralGameManager::LevelGift() {
+    const int levelID = CurrentLevelID();
+    for (const Asset<PetItemDataConfig>& item : PetManager::I().UnlockableItemConfigs()) {
+        if (item && item->Level && item->Level->ID == levelID) {
+            return PetManager::I().GetItemData(item->ID) ? nullptr : item.Get();
+        }
+    }
+    return nullptr;
+}
+
+void GeneralGameManager::OfferStartGift() {
+    if (!LevelGift() || UIManager::I().IsSpecificViewShown(UIName::START_LEVEL_GIFT_POPUP_MREC())) return;
+    CurGameState.SetValue(EGameState::Pause);
+    UIManager::I().Open(UIName::START_LEVEL_GIFT_POPUP_MREC());
+}
+
+void GeneralGameManager::GiveWinGift() {
+    const PetItemDataConfig* gift = LevelGift();
+    if (!gift) return;
+    PetManager::I().UnlockItem(gift->ID);
+    if (UIManager::I().IsSpecificViewShown(UIName::GIFT_POPUP)) return;
+    if (auto* popup = UIManager::I().Open<GiftPopup>(UIName::GIFT_POPUP)) popup->Init(gift->Icon);
 }
 
 void GeneralGameManager::ReactToState(EGameState state) {
@@ -162,6 +191,7 @@ void GeneralGameManager::WinLevel() {
     if (popup) popup->Init(stars);
     user.IncreaseTotalPlayedTime(playTime);
     LevelAnalytics::ReportWin(playTime);
+    GiveWinGift();
     OfferRating();
 }
 

@@ -9,6 +9,8 @@
 
 namespace Qelta::Game {
 
+struct PetItemDataConfig;
+
 /// The flow of a level, from its start to a win or a loss, and the ways out of it.
 class GeneralGameManager final : public SingletonMono<GeneralGameManager> {
 public:
@@ -59,6 +61,10 @@ private:
     void LoseLevel();
     /// After a win or a loss, once a run, to a player who has played a while and not rated the game.
     static void OfferRating();
+    /// The pet's equipment that the current level gives and the pet doesn't have yet, or null.
+    static const PetItemDataConfig* LevelGift();
+    void OfferStartGift();
+    static void GiveWinGift();
     void LeaveLevel();
     /// `goOn` runs at once if no ad is due, or none can be shown.
     void AfterInterstitial(const std::string& whereToLog, bool isDue, std::function<void()> goOn);

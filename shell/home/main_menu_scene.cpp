@@ -1,7 +1,10 @@
 #include "shell/home/main_menu_scene.h"
 
+#include "collections/pet/tutorial_manager.h"
 #include "engine/ui/button.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "framework/util/delayed_invoke.h"
 #include "services/ads/ad_type.h"
 #include "services/ads/admob_integration.h"
 #include "shell/config/define.h"
@@ -12,6 +15,8 @@
 
 namespace Qelta::Game {
 namespace {
+
+constexpr int TutorialDelayFrames = 2;
 
 /// Goes on from the current level: past it once it is won and the next is open.
 Asset<LevelDataConfig> LevelToPlay() {
@@ -41,7 +46,13 @@ void MainMenuScene::OnCreate() {
     HomeBanners::HideRectangles();
     Logistic::AdMobIntegration::I().HideAd(Logistic::AdType::CollapsibleBanner);
     HomeBanners::ShowWhenLoaded(*this, "main_menu", false);
-    // The pet's tutorial comes with the pet's screens.
+    if (!TutorialManager::I().IsShowedPetTutorial()) {
+        InvokeDelayFrame(*this, TutorialDelayFrames, [] { TutorialManager::I().ShowPetTutorial(); });
+    }
+}
+
+void MainMenuScene::OnDestroy() {
+    if (auto* views = UIManager::Existing()) views->Close(Define::UIName::TUTORIAL_PET_POPUP);
 }
 
 void MainMenuScene::OnLevelSelectionButtonClick() {

@@ -15,6 +15,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The pet's tutorial points at this screen, and goes with it.
+    void OnDestroy() override;
     void OnLevelSelectionButtonClick();
     void OnPlayButtonClick();
 

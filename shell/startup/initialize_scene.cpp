@@ -1,6 +1,7 @@
 #include "shell/startup/initialize_scene.h"
 
 #include "collections/pet/pet_manager.h"
+#include "collections/pet/tutorial_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -30,7 +31,7 @@ constexpr int FramesPerSecond = 60;
 
 void StartManagers() {
     StartUp::LoadSave({&UserData::I(), &VibrationManager::I(), &SoundManager::I(), &PetManager::I(),
-                       &NotificationManager::I()});
+                       &TutorialManager::I(), &NotificationManager::I()});
     GameConfig::I().Init();
     Logistic::FirebaseManager::I().Init(GameConfig::I().DefaultValues());
     LevelManager::I().Init();

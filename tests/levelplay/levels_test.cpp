@@ -17,6 +17,8 @@ class PackageLevelTest : public GameTest, public testing::WithParamInterface<int
 TEST_P(PackageLevelTest, AfterAnyFumblingItIsWonWithEveryItemInItsPlace) {
     Launch();
     Play("level " + std::to_string(GetParam()));
+    Play("wait 1");
+    CloseGiftNotice();
     Play("until state Playing");
     Play("wait 2");
 

@@ -16,6 +16,16 @@ void GameTest::Launch() {
     session.emplace(options);
 }
 
+void GameTest::CloseGiftNotice() {
+    const Engine::Json status = Play("status");
+    for (const auto& view : status["views"]) {
+        if (view.get<std::string>().starts_with("Popup/StartLevelGiftPopup")) {
+            Play("tap StartLevelGiftPopup._closeButton");
+            return;
+        }
+    }
+}
+
 Engine::Json GameTest::Play(std::string_view command) {
     Engine::Json answer = session.value().Answer(command);
     if (answer.contains("error"))

@@ -19,6 +19,8 @@ protected:
     void Launch();
     /// Runs a command and returns its answer. If it fails, this throws, which ends the test.
     Engine::Json Play(std::string_view command);
+    /// Closes the notice of the pet's gift that a level may open as it starts, which pauses it.
+    void CloseGiftNotice();
 
     TempFolder content;  ///< searched before the tests' content and the game's
     TempFolder data;

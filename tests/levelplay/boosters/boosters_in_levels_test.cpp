@@ -26,6 +26,7 @@ TEST_P(BoostersInLevelsTest, OneCompassForEachItemWinsTheLevel) {
     UserData::I().SetTutorialStep(4);  // past the guided lesson
     Play("level " + std::to_string(GetParam()));
     Play("wait 3");
+    CloseGiftNotice();
     const auto itemCount =
         static_cast<int>(FindAllInWorld<ItemDragIntoBoxController>(Inactive::Include).size());
     UserData::I().SetHint(itemCount);

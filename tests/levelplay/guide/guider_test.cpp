@@ -133,6 +133,8 @@ TEST_F(GuiderTest, TheLevelLeftInAPartLeavesTheBoostersAsTheMenuHadThem) {
     Replay(3);
     Play("expect find BaseItem found.size == 0");
     Play("level 2");
+    Play("until view Popup/StartLevelGiftPopup 5");
+    CloseGiftNotice();
     Play("until state Playing 5");
     Play("expect find BaseItem found.size == 3");
     EXPECT_FALSE(TimeManager::I().IsPaused());
