@@ -1,5 +1,5 @@
-// The remote configuration's values, as a JSON object of texts; each of the game's keys is read in every
-// type.
+// The remote configuration's values, as a JSON object of texts; each of the game's keys is read in the type
+// of its default, as the game reads it.
 #include <nlohmann/json.hpp>
 
 #include "services/config/firebase_manager.h"
@@ -18,14 +18,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     using namespace Qelta;
     Game::GameConfig& config = Game::GameConfig::I();
-    Logistic::FirebaseManager::I().Init(config.DefaultValues());
-    fuzz.RunFrames(10);
+    Logistic::FirebaseManager& firebase = Logistic::FirebaseManager::I();
+    firebase.Init(config.DefaultValues());
+    const auto isActivated = [&] {
+        return firebase.IsInitialized() &&
+               firebase.RemoteConfig()->Status() == Logistic::RemoteStatus::FetchSuccessed;
+    };
+    for (int frame = 0; frame < 120 && !isActivated(); ++frame) fuzz.RunFrames();
     for (const auto& [key, value] : config.DefaultValues()) {
-        (void)config.GetStrValue(key);
-        (void)config.GetIntValue(key);
-        (void)config.GetFloatValue(key);
-        (void)config.GetDoubleValue(key);
-        (void)config.GetBooleanValue(key);
+        switch (value.index()) {
+            case 0: (void)config.GetIntValue(key); break;
+            case 1: (void)config.GetFloatValue(key); break;
+            case 2: (void)config.GetDoubleValue(key); break;
+            case 3: (void)config.GetBooleanValue(key); break;
+            default: (void)config.GetStrValue(key); break;
+        }
     }
     return 0;
 }

@@ -13,7 +13,6 @@ using namespace Engine;
 
 FuzzWorld::FuzzWorld() : types(App::AllTypes()) {
     settings.deviceId = "fuzz-device";
-    settings.online = false;
     NewWorld();
 }
 
