@@ -7,6 +7,7 @@
 #include "framework/util/time/time_utils.h"
 #include "shell/config/define.h"
 #include "shell/player/user_data.h"
+#include "shell/rewards/general_manager.h"
 #include "shell/rewards/reward_prompts.h"
 #include "tests/support/game_test.h"
 #include "tests/support/reward_test.h"
@@ -45,14 +46,18 @@ class ClockJumpTest : public Testing::RewardTest, public testing::WithParamInter
 protected:
     ClockJumpTest() { StartMore(); }
 
-    /// City 1 needs pieces 10 and 11, and fills its chest in an hour.
+    /// City 1 needs pieces 10 and 11, and fills its chest in an hour; the track of gifts online has one at 5
+    /// and one at 10 minutes.
     void StartMore() {
         Spawn(R"({"ConfigManager": {"_cityConfigData": {"_cities": [{"ID": 1, "RequirePiece": [10, 11],
-                  "RewardConfig": {"RewardData": {"CoinAmount": 25}, "Duration": 3600}}]}}})");
+                  "RewardConfig": {"RewardData": {"CoinAmount": 25}, "Duration": 3600}}]},
+                  "_onlineRewardConfigData": [{"RewardData": {"CoinAmount": 20}, "Duration": 300},
+                                              {"RewardData": {"CoinAmount": 5}, "Duration": 600}]}})");
         Spawn(R"({"template": "templates/managers/pet_manager"})");
         SaveManager::I().RegisterSaveData(PetManager::I());
         SaveManager::I().Load();
         PetManager::I().Init();
+        GeneralManager::I().Init(true);
     }
 
     bool IsSpinFree() {
@@ -79,6 +84,8 @@ TEST_P(ClockJumpTest, GivesEachRewardAsTheNewClockSaysAndNoneTwice) {
         player.UpdateCityData(1, piece);
     }
     PetManager::I().SetFeedRatio(70);
+    player.SetCurrentOnlineRewardUnlocking(1);
+    player.SetTotalOnlinePlayTime(400);
     ASSERT_TRUE(SaveManager::I().Save());
     ASSERT_FALSE(IsDailyBonusDue());
 
@@ -90,6 +97,9 @@ TEST_P(ClockJumpTest, GivesEachRewardAsTheNewClockSaysAndNoneTwice) {
     EXPECT_EQ(UserData::I().OpenChest(1).first, jump.isChestFull);
     EXPECT_FALSE(UserData::I().OpenChest(1).first) << "a chest fills again from its opening";
     EXPECT_EQ(PetManager::I().FeedRatio(), jump.feedRatio);
+    RunSeconds(1);
+    EXPECT_EQ(UserData::I().CurrentOnlineRewardUnlocking(), jump.isBonusDue ? 0 : 1)
+        << "the track of gifts online begins again on a new local day, and only then";
     EXPECT_EQ(IsSpinFree(), jump.isSpinFree);
 }
 
