@@ -1,5 +1,7 @@
 // The remote configuration's values, as a JSON object of texts; each of the game's keys is read in the type
 // of its default, as the game reads it.
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "services/config/firebase_manager.h"
@@ -25,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                firebase.RemoteConfig()->Status() == Logistic::RemoteStatus::FetchSuccessed;
     };
     for (int frame = 0; frame < 120 && !isActivated(); ++frame) fuzz.RunFrames();
+    if (!isActivated()) std::abort();  // the values never arrived, and the input would test nothing
     for (const auto& [key, value] : config.DefaultValues()) {
         switch (value.index()) {
             case 0: (void)config.GetIntValue(key); break;
