@@ -3,7 +3,7 @@
 #include "tests/fuzz/support/publisher_run.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fuzzing::AbortOnErrors({Fuzzing::Refusal});
+    Fuzzing::AbortOnErrors(Fuzzing::ErrorsOnPurpose);
     Fuzzing::RunPublisher({.gatewayAnswer = std::string(Fuzzing::TextOf(data, size))});
     return 0;
 }
