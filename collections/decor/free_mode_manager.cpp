@@ -12,6 +12,20 @@ namespace Qelta::Game {
 namespace {
 
 constexpr auto SnapshotName = "screenshot_{0}.png";
+/// Far more than any snapshot that a room takes, and far less than a phone's memory.
+constexpr uint64_t LargestSnapshot = 4096 * 4096;
+
+/// The pixels that a PNG file's header promises, before anything is decoded.
+std::optional<uint64_t> PixelsPromised(std::string_view png) {
+    constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n";
+    if (png.size() < 24 || !png.starts_with(Signature)) return {};
+    const auto read = [&](size_t at) {
+        uint64_t value = 0;
+        for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(png[i]);
+        return value;
+    };
+    return read(16) * read(20);  // the width and the height, which open the first chunk
+}
 
 using Tab = FreeModeConfig::ItemTab;
 
@@ -80,6 +94,10 @@ bool FreeModeManager::LoadTextureFromFile(int roomID, Asset<Sprite>& texture) co
         return false;
     }
     if (!bytes) return false;
+    if (PixelsPromised(*bytes).value_or(0) > LargestSnapshot) {
+        Log::Warning("The room's snapshot is too large to be one");
+        return false;
+    }
     try {
         texture = Sprite::FromPicture(Picture::FromPng(*bytes));
         return true;

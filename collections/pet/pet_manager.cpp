@@ -57,7 +57,15 @@ PetSaveData PetManager::GetDefaultData() const {
 }
 
 void PetManager::SetData(const std::string& data) {
+    const bool wasChanged = DataChanged();
     Saveable::SetData(data);
+    // A stored count may be any number; the game's own stay far below where adding to them overflows.
+    constexpr int LargestAmount = 1'000'000'000;
+    SaveData& record = EditData();
+    record.FeedRatio = std::clamp(record.FeedRatio, 0, SaveData::MaxFeedRatio);
+    for (PetConsumableItem& food : record.ItemConsumableDatas)
+        food.Amount = std::clamp(food.Amount, 0, LargestAmount);
+    SetDataChanged(wasChanged);
     UpdateStatus();
     RebuildEquipped();
 }

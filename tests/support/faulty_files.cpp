@@ -17,6 +17,11 @@ void FaultyFiles::Begin(const std::string& file, std::optional<std::string_view>
     const int nth = _faults._nth;
     const int count = ++_faults._count;
     if (nth == 0 || count < nth || (count > nth && _faults._kind == FileFaults::Kind::Error)) return;
+    if (_faults._kind == FileFaults::Kind::DiskFull) {
+        if (!bytesToWrite) return;
+        DiskFiles::Write(file, bytesToWrite->substr(0, bytesToWrite->size() / 2));
+        throw Platform::FileError(file + ": no space left on the device");
+    }
     if (count == nth && bytesToWrite)
         DiskFiles::Write(file, bytesToWrite->substr(0, bytesToWrite->size() / 2));
     throw Platform::FileError(file + ": the disk failed");

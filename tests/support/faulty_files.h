@@ -12,6 +12,7 @@ public:
     enum class Kind {
         Error,     ///< that one operation fails; a write leaves half its bytes
         PowerCut,  ///< the same, and no later operation has any effect
+        DiskFull,  ///< from that one on, every write fails and leaves half its bytes, until `Disarm`
     };
 
     /// The `nth` operation from now goes wrong, counting from 1.

@@ -13,7 +13,9 @@ GameTest::GameTest() {
 }
 
 void GameTest::Launch() {
-    session.emplace(options);
+    session.emplace(options, Playtest::Session::Drawing::OnDemand, [this](Engine::World& world) {
+        world.Install<Platform::Files, FaultyFiles>(data.Path(), fileFaults);
+    });
 }
 
 void GameTest::CloseGiftNotice() {

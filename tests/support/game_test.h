@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/faulty_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/playtest/session.h"
 
@@ -24,6 +25,7 @@ protected:
 
     TempFolder content;  ///< searched before the tests' content and the game's
     TempFolder data;
+    FileFaults fileFaults;  ///< for the data folder
     App::LaunchOptions options;
     std::optional<Playtest::Session> session;
 };

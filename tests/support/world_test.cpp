@@ -20,12 +20,11 @@ WorldTest::WorldTest() : types(App::AllTypes()) {
 }
 
 void WorldTest::NewWorld() {
-    constexpr int64_t MondayMorning = 1'772'445'600'000;  // 2026-03-02T10:00:00Z
     world.emplace(WorldSettings{
         .types = &types,
         .contentFolders = {content.Path(), SourceFolder() + "/content", PackFolder()},
         .seed = 1,
-        .wallStartMs = MondayMorning,
+        .wallStartMs = wallStartMs,
     });
     world->Install<Platform::Files, FaultyFiles>(data.Path(), fileFaults);
     Platform::Desktop::Install(settings, display);

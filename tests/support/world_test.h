@@ -20,6 +20,7 @@ namespace Testing {
 class WorldTest : public testing::Test {
 protected:
     static constexpr double FrameSeconds = 1.0 / 60;
+    static constexpr int64_t MondayMorning = 1'772'445'600'000;  // 2026-03-02T10:00:00Z
 
     WorldTest();
 
@@ -45,6 +46,7 @@ protected:
     Platform::Desktop::Settings settings;  ///< a change holds at once; of `deviceId`, in the next world
     Platform::Desktop::Display display;
     FileFaults fileFaults;
+    int64_t wallStartMs = MondayMorning;  ///< of the next world's clock
     std::optional<Engine::World> world;
 };
 

@@ -24,8 +24,8 @@ double LockstepSeconds(const Platform::Hosts& hosts) {
 
 }  // namespace
 
-Session::Session(App::LaunchOptions options, Drawing drawing)
-    : _options(std::move(options)), _drawing(drawing) {
+Session::Session(App::LaunchOptions options, Drawing drawing, Equip equip)
+    : _options(std::move(options)), _drawing(drawing), _equip(std::move(equip)) {
     if (!_options.wallStartMs) _options.wallStartMs = Clock().UnixMs();
     Launch();
 }
@@ -54,6 +54,7 @@ void Session::Relaunch(double secondsAway) {
 
 void Session::Launch() {
     _launch.emplace(_options, _display, [this](World& world) {
+        if (_equip) _equip(world);
         Vessa::VThreadPool::Instance().SetLockstep(LockstepSeconds(_options.settings.hosts));
         auto& renderer = world.Install<Renderer>([this] { return MakeContext(); });
         if (_drawing == Drawing::OnDemand) return;

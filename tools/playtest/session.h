@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -18,9 +19,11 @@ namespace Playtest {
 class Session final : public Engine::Tracked {
 public:
     enum class Drawing { OnDemand, EveryFrame };
+    /// Gives each new world of the session what a test needs besides the game, such as files of its own.
+    using Equip = std::function<void(Engine::World&)>;
 
     /// Launches the game, or throws like `App::Launch`. The wall clock starts now unless the options set it.
-    explicit Session(App::LaunchOptions options, Drawing drawing = Drawing::OnDemand);
+    explicit Session(App::LaunchOptions options, Drawing drawing = Drawing::OnDemand, Equip equip = {});
     /// Quits the game in the ordinary way.
     ~Session() override;
 
@@ -38,6 +41,7 @@ private:
 
     App::LaunchOptions _options;
     Drawing _drawing;
+    Equip _equip;
     Platform::Desktop::Display _display;
     std::unique_ptr<Platform::Desktop::GlWindow> _window;  // made for the first picture
     std::optional<App::Launch> _launch;

@@ -84,6 +84,12 @@ TEST_F(FreeModeManagerTest, ASnapshotIsReadBackOnlyIfItIsAPicture) {
     Service<Platform::Files>().Write(FreeModeManager::GetPath(3), "not a picture");
     EXPECT_FALSE(Manager().LoadTextureFromFile(3, sprite));
     EXPECT_FALSE(sprite);
+
+    // A picture far larger than any snapshot is refused before it takes the memory that it asks for.
+    Service<Platform::Files>().Write(FreeModeManager::GetPath(3),
+                                     Picture({4097, 4096}).ToPng(Picture::Channels::Rgb));
+    EXPECT_FALSE(Manager().LoadTextureFromFile(3, sprite));
+    EXPECT_FALSE(sprite);
 }
 
 TEST_F(FreeModeManagerTest, AFailedSnapshotKeepsTheOldOne) {

@@ -93,6 +93,16 @@ TEST_F(PetManagerTest, TheTimeAwayMakesItHungryByWholeIntervals) {
     }
 }
 
+TEST_F(PetManagerTest, AStoredCountOutOfRangeIsMadeUsableAndLeavesRoomToAddTo) {
+    Start(R"({"FeedRatio": 2147483647, "ItemConsumableDatas": [{"ID": 1, "Amount": 2147483647},
+              {"ID": 2, "Amount": -5}]})");
+    EXPECT_EQ(Pet().FeedRatio(), 100);
+    Pet().AddConsumableItemData(1, 1);  // as a prize of the wheel
+    const Json saved = Json::parse(Saved())["ItemConsumableDatas"];
+    EXPECT_EQ(saved[0]["Amount"], 1'000'000'001);
+    EXPECT_EQ(saved[1]["Amount"], 0);
+}
+
 TEST_F(PetManagerTest, GetsHungryInRealTimeAndSaysSoOnlyOnAChangeOfStatus) {
     Start(Fed(51, 0));
     std::vector<EPetStatusType> statuses;

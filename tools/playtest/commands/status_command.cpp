@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -45,10 +48,26 @@ void ShowRecord(const Call& call) {
     call.answer["record"] = Json::parse(Qelta::Game::GeneralJsonHandler().ToJson(saveable->GetData()));
 }
 
+/// Takes a record from a JSON file as a launch would, and saves it, so that the next launch begins with it.
+void StoreRecord(const Call& call) {
+    const std::string& key = call.arguments[0];
+    auto* saves = Orbkit::SaveManager::Existing();
+    Orbkit::ISaveable* saveable = saves ? saves->FindSaveable(key) : nullptr;
+    if (!saveable) throw Failure("nothing is saved under the key " + key);
+    std::ifstream file(call.arguments[1], std::ios::binary);
+    if (!file) throw Failure(call.arguments[1] + " can't be read");
+    std::ostringstream text;
+    text << file.rdbuf();
+    saveable->SetData(Json::parse(text.str()).dump());
+    saveable->SetDataChanged(true);
+    if (!saves->Save()) throw Failure("the game couldn't be saved");
+}
+
 }  // namespace
 
 void AddStatusCommand(CommandTable& commands) {
     commands.push_back({"record", "KEY", ShowRecord});
+    commands.push_back({"store", "KEY FILE", StoreRecord});
     commands.push_back({"status", "", Status});
 }
 

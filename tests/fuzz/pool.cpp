@@ -1,0 +1,9 @@
+// The publisher's data pool, as the SDK finds it at a launch.
+#include "tests/fuzz/support/fuzz_world.h"
+#include "tests/fuzz/support/publisher_run.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Fuzzing::AbortOnErrors(Fuzzing::ErrorsOnPurpose);
+    Fuzzing::RunPublisher({.pool = std::string(Fuzzing::TextOf(data, size))});
+    return 0;
+}
