@@ -9,7 +9,7 @@ class FullDiskTest : public GameTest {};
 
 TEST_F(FullDiskTest, TheGamePlaysOnWithTheDiskFullAndSavesOnceThereIsRoom) {
     Launch();
-    Play("level 2");
+    Play("level 3");
     Play("until state Playing");
     const int coinsBefore = Play("record UserData")["record"]["Coin"];
 
