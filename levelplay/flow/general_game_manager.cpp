@@ -191,8 +191,9 @@ void GeneralGameManager::WinLevel() {
     if (popup) popup->Init(stars);
     user.IncreaseTotalPlayedTime(playTime);
     LevelAnalytics::ReportWin(playTime);
-    GiveWinGift();
+    // The gift opens last, so that it is on top and the prompt waits beneath it.
     OfferRating();
+    GiveWinGift();
 }
 
 void GeneralGameManager::LoseLevel() {
@@ -216,7 +217,7 @@ void GeneralGameManager::OfferRating() {
         user.TotalPlayedTime() > SecondsBeforeRating || user.GetCompletedLevelsCount() > LevelsBeforeRating;
     if ((DeviceInfo::IsAndroid() || DeviceInfo::IsIOS()) && hasPlayedEnough && !user.IsAppRated() &&
         !RateAppPopup::IsShowed())
-        UIManager::I().Open(UIName::RATE_APP_POPUP);
+        UIManager::I().Open(UIName::PlainOrTwin(UIName::RATE_APP_POPUP));
 }
 
 // The ways out.
