@@ -15,6 +15,7 @@
 #include "shell/config/config_manager.h"
 #include "shell/config/define.h"
 #include "shell/config/level_manager.h"
+#include "shell/home/play_level.h"
 #include "shell/player/user_data.h"
 #include "shell/transitions/level_transition.h"
 
@@ -296,12 +297,7 @@ void Collection::OnBack() {
 }
 
 void Collection::PlayLevel(int levelID) {
-    const LevelManager& levels = LevelManager::I();
-    Asset<LevelDataConfig> level = levels.GetLevelConfig(levelID);
-    if (!level && !levels.Configs().empty()) level = levels.Configs().back();
-    if (!level || level->SceneReference.empty()) return;
-    LevelManager::I().SetCurrentConfig(level);
-    LevelTransition::Show(level->SceneReference, LevelTransition::Onward);
+    PlayLevelByID(levelID);
 }
 
 }  // namespace Qelta::Game

@@ -1,5 +1,6 @@
 #include "collections/decor/free_mode_selection_scene.h"
 
+#include "collections/city/city_popup.h"
 #include "collections/decor/free_mode_manager.h"
 #include "collections/decor/free_mode_selection_cell.h"
 #include "engine/ui/button.h"
@@ -10,6 +11,7 @@
 #include "services/config/firebase_manager.h"
 #include "services/config/game_config.h"
 #include "shell/config/define.h"
+#include "shell/home/play_level.h"
 #include "shell/rewards/reward_buttons.h"
 #include "shell/transitions/level_transition.h"
 
@@ -28,7 +30,7 @@ void FreeModeSelectionScene::Describe(Type<FreeModeSelectionScene>& type) {
     type.Field("cityButton", &FreeModeSelectionScene::cityButton).Required();
     type.Field("dailyBonusButton", &FreeModeSelectionScene::dailyBonusButton).Required();
     type.Field("onlineRewardButton", &FreeModeSelectionScene::onlineRewardButton).Required();
-    type.Field("_rewardButtons", &FreeModeSelectionScene::_rewardButtons).Required();
+    type.Requires<RewardButtons>();
 }
 
 void FreeModeSelectionScene::OnCreate() {
@@ -45,7 +47,6 @@ void FreeModeSelectionScene::OnCreate() {
 void FreeModeSelectionScene::OnStart() {
     Logistic::FirebaseManager::I().LogEvent("free_mode_open");
     SoundManager::I().PlayMusic("Bgm-Home");
-    _rewardButtons->DailyBonusDayCheck();
 }
 
 void FreeModeSelectionScene::OnHomeButtonClick() {
@@ -61,7 +62,12 @@ void FreeModeSelectionScene::OnSettingButtonClick() {
 
 void FreeModeSelectionScene::OnCityButtonClick() {
     Click();
-    UIManager::I().Open(Define::UIName::CITY_POPUP);
+    CityPopupParams cities;
+    cities.playLevel = [](int levelID) {
+        UIManager::I().Close(Define::UIName::CITY_POPUP);
+        PlayLevelByID(levelID);
+    };
+    UIManager::I().Open(Define::UIName::CITY_POPUP, cities);
 }
 
 void FreeModeSelectionScene::OnDailyBonusButtonClick() {

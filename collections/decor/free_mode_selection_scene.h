@@ -9,9 +9,8 @@ class Button;
 
 namespace Qelta::Game {
 
-class RewardButtons;
-
-/// The entry to the decoration mode: the rooms to choose from, and the buttons that the home screen has too.
+/// The entry to the decoration mode: the rooms to choose from, and the buttons that the home screen has too,
+/// whose badges and countdown are the `RewardButtons` beside it.
 class FreeModeSelectionScene final : public Component {
 public:
     static void Describe(Type<FreeModeSelectionScene>& type);
@@ -32,7 +31,6 @@ private:
     Ref<Button> cityButton;
     Ref<Button> dailyBonusButton;
     Ref<Button> onlineRewardButton;
-    Ref<RewardButtons> _rewardButtons;
 };
 
 }  // namespace Qelta::Game

@@ -1,6 +1,7 @@
 #include "framework/ui/base_popup.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/button.h"
 #include "framework/audio/sound_so.h"
 #include "framework/ui/fade_background.h"
 #include "framework/ui/ui_manager.h"
@@ -19,6 +20,7 @@ void BasePopup::Describe(Type<BasePopup>& type) {
     type.Field("_animator", &BasePopup::_animator);
     type.Field("_fadeBackground", &BasePopup::_fadeBackground);
     type.Field("_openSFX", &BasePopup::_openSFX);
+    type.Field("_backButton", &BasePopup::_backButton);
 }
 
 void BasePopup::OnOpen(const ViewParam& param) {
@@ -26,6 +28,10 @@ void BasePopup::OnOpen(const ViewParam& param) {
     if (_openSFX) _openAudio = _openSFX->PlaySFX();
     if (_fadeBackground) _fadeBackground->FadeUp();
     if (_animator) _animator->Play(OpenState);
+}
+
+void BasePopup::HandleOnKeyBack() {
+    if (_backButton) _backButton->Click();
 }
 
 void BasePopup::CloseSelf(bool /*destroy*/) {

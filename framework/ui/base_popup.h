@@ -5,7 +5,8 @@
 
 namespace Engine {
 class Animator;
-}
+class Button;
+}  // namespace Engine
 
 namespace Orbkit {
 
@@ -18,6 +19,9 @@ public:
     static void Describe(Type<BasePopup>& type);
 
     void OnOpen(const ViewParam& param) override;
+    /// Presses the back button, where the popup has one and it takes a tap now: the back key leaves a
+    /// popup just as that button does, with its sound and all that follows.
+    void HandleOnKeyBack() override;
     /// A popup always goes back into the cache, and at once.
     void CloseSelf(bool destroy = false) override;
     /// A routine that closes the popup once its closing animation has had its time.
@@ -30,6 +34,7 @@ protected:
 private:
     Ref<Animator> _animator;
     Ref<FadeBackground> _fadeBackground;
+    Ref<Button> _backButton;
 };
 
 }  // namespace Orbkit

@@ -1,8 +1,10 @@
 #include "levelplay/popups/lose_popup.h"
 
+#include "collections/city/city_popup.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "levelplay/flow/general_game_manager.h"
 #include "services/ads/max_integration.h"
 #include "shell/ads/popup_ads.h"
@@ -58,17 +60,27 @@ void LosePopup::OnReplayButtonClick() {
                                          }));
 }
 
-// The city book isn't in the game yet; its popup would lead on to the level selection when it closes, so the
-// button goes there at once.
+// The lose popup stays open below the city popup; leaving that by its back button goes home.
 void LosePopup::OnCityButtonClick() {
     if (std::exchange(_hasLeft, true)) return;
     SoundManager::I().PlaySFX("Sfx-Click");
-    CloseSelf();
-    GeneralGameManager::I().BackToLevelSelection(HomePlacement, false);
+    Logistic::MAXIntegration::I().HideAd(Logistic::AdType::MediumRectangle);
+    CityPopupParams cities;
+    cities.playLevel = WhileAlive(*this, [this](int levelID) { PlayLevel(levelID); });
+    cities.close = WhileAlive(*this, [this] {
+        if (Self().IsActive()) CloseSelf();
+        UIManager::I().Close(Define::UIName::CITY_POPUP);
+        LevelTransition::Show(Define::SceneName::LEVEL_SELECTION_SCENE, LevelTransition::Onward);
+    });
+    UIManager::I().Open(Define::UIName::CITY_POPUP, cities);
 }
 
+// The city popup goes with the lose popup, so that neither is left over the level.
 void LosePopup::PlayLevel(int levelID) {
-    GeneralGameManager::I().GotoLevel(levelID, HomePlacement, WhileAlive(*this, [this] { CloseSelf(); }));
+    GeneralGameManager::I().GotoLevel(levelID, HomePlacement, WhileAlive(*this, [this] {
+                                          UIManager::I().Close(Define::UIName::CITY_POPUP);
+                                          if (Self().IsActive()) CloseSelf();
+                                      }));
 }
 
 }  // namespace Qelta::Game

@@ -1,18 +1,17 @@
 #include "shell/home/level_selection_scene.h"
 
+#include "collections/city/city_popup.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/ui/ui_manager.h"
-#include "framework/ui/widgets/time_format_ext.h"
 #include "services/config/game_config.h"
 #include "shell/config/define.h"
 #include "shell/config/level_manager.h"
 #include "shell/home/home_banners.h"
 #include "shell/home/level_selection_cell.h"
+#include "shell/home/play_level.h"
 #include "shell/player/user_data.h"
-#include "shell/rewards/general_manager.h"
-#include "shell/rewards/reward_prompts.h"
+#include "shell/rewards/reward_buttons.h"
 #include "shell/transitions/level_transition.h"
 #include "shell/transitions/scene_transition.h"
 
@@ -20,11 +19,6 @@ namespace Qelta::Game {
 namespace {
 
 constexpr auto BannerPlacement = "level_selection";
-
-OnlineRewardResolver* Resolver() {
-    GeneralManager& manager = GeneralManager::I();
-    return manager.IsInitialized() ? &manager.GetOnlineRewardResolver() : nullptr;
-}
 
 void Click() {
     SoundManager::I().PlaySFX("Sfx-Click");
@@ -44,97 +38,37 @@ Asset<LevelDataConfig> LevelToPlay() {
 
 void LevelSelectionScene::Describe(Type<LevelSelectionScene>& type) {
     type.Field("settingButton", &LevelSelectionScene::settingButton).Required();
+    type.Field("cityButton", &LevelSelectionScene::cityButton).Required();
     type.Field("dailyBonusButton", &LevelSelectionScene::dailyBonusButton).Required();
     type.Field("onlineRewardButton", &LevelSelectionScene::onlineRewardButton).Required();
     type.Field("luckyWheelButton", &LevelSelectionScene::luckyWheelButton);
     type.Field("mainMenuButton", &LevelSelectionScene::mainMenuButton);
     type.Field("playButton", &LevelSelectionScene::playButton).Required();
-    type.Field("_onlineRewardCountdownText", &LevelSelectionScene::_onlineRewardCountdownText).Required();
-    type.Field("_countdownGroup", &LevelSelectionScene::_countdownGroup).Required();
-    type.Field("_newDailyBonusBadge", &LevelSelectionScene::_newDailyBonusBadge).Required();
-    type.Field("_newOnlineBonusBadge", &LevelSelectionScene::_newOnlineBonusBadge).Required();
+    type.Field("freeMode", &LevelSelectionScene::freeMode).Required();
+    type.Field("collectionButton", &LevelSelectionScene::collectionButton).Required();
+    type.Requires<RewardButtons>();
 }
 
 void LevelSelectionScene::OnCreate() {
     settingButton->OnClick.Add(*this, &LevelSelectionScene::OnSettingButtonClick);
+    cityButton->OnClick.Add(*this, &LevelSelectionScene::OnCityButtonClick);
     dailyBonusButton->OnClick.Add(*this, &LevelSelectionScene::OnDailyBonusButtonClick);
     onlineRewardButton->OnClick.Add(*this, &LevelSelectionScene::OnOnlineRewardButtonClick);
     if (luckyWheelButton) luckyWheelButton->OnClick.Add(*this, &LevelSelectionScene::OnLuckyWheelButtonClick);
     if (mainMenuButton) mainMenuButton->OnClick.Add(*this, &LevelSelectionScene::OnMainMenuButtonClick);
     playButton->OnClick.Add(*this, &LevelSelectionScene::OnPlayButtonClick);
+    freeMode->OnClick.Add(*this, &LevelSelectionScene::OnFreeModeButtonClick);
+    collectionButton->OnClick.Add(*this, &LevelSelectionScene::OnCollectionButtonClick);
     LevelSelectionCell::OnSelected.Add(*this, &LevelSelectionScene::OnLevelSelectionCellSelected);
 
     HomeBanners::HideRectangles();
     HomeBanners::ShowWhenLoaded(
         *this, BannerPlacement,
         !GameConfig::I().GetBooleanValue(GameConfigKey::AB_TEST_LEVEL_SELECTION_SHOW_MREC));
-
-    UserData::OnDailyBonusRewardStatusUpdate.Add(
-        *this, [this](bool isNew) { _newDailyBonusBadge->SetActive(isNew); });
-    UserData::OnCurrentOnlineRewardUnlockingChanged.Add(*this, [this](int) { RefreshCountdownGroup(); });
-    UserData::OnEnableDailyBonusFeatureChanged.Add(*this, &LevelSelectionScene::OnDailyBonusFeatureChanged);
-    UserData::OnEnableOnlineBonusFeatureChanged.Add(
-        *this, [this](bool isEnabled) { onlineRewardButton->Self().SetActive(isEnabled); });
-    if (OnlineRewardResolver* resolver = Resolver())
-        resolver->HasRewardUnlocked.Observe(*this, &LevelSelectionScene::OnOnlineRewardUnlocked);
-
-    RefreshCountdownGroup();
-    InitFeature();
 }
 
 void LevelSelectionScene::OnStart() {
     SoundManager::I().PlayMusic("Bgm-Home");
-    UserData& user = UserData::I();
-    OnlineRewardResolver* resolver = Resolver();
-    if (resolver && user.IsEnableDailyBonusFeature() && !user.IsEnableOnlineRewardFeature() &&
-        !resolver->IsEnable()) {
-        resolver->Enable();
-        RefreshCountdownGroup();
-    }
-    CheckBonuses();
-}
-
-void LevelSelectionScene::CheckBonuses() {
-    UserData& user = UserData::I();
-    if (IsDailyBonusDue()) {
-        user.SetHasNewDailyBonus(true);
-        if (!user.IsEnableDailyBonusFeature() && user.LastTimePlayLevelID() >= 0) OpenDailyBonusSoon(*this);
-    }
-    const OnlineRewardResolver* resolver = Resolver();
-    if (resolver && !user.IsEnableOnlineRewardFeature() && resolver->HasRewardUnlocked.Value())
-        IntroduceOnlineRewardsSoon(*this);
-}
-
-void LevelSelectionScene::OnOnlineRewardUnlocked(bool hasReward) {
-    _newOnlineBonusBadge->SetActive(hasReward);
-    if (hasReward && !UserData::I().IsEnableOnlineRewardFeature()) IntroduceOnlineRewardsSoon(*this);
-}
-
-void LevelSelectionScene::RefreshCountdownGroup() {
-    const OnlineRewardResolver* resolver = Resolver();
-    _countdownGroup->SetActive(resolver && resolver->SecondsToNextReward().has_value());
-}
-
-void LevelSelectionScene::OnUpdate() {
-    const OnlineRewardResolver* resolver = Resolver();
-    if (!resolver) return;
-    if (const std::optional<int> seconds = resolver->SecondsToNextReward())
-        _onlineRewardCountdownText->SetText(TimeFormatExt::ToMinSec(*seconds));
-}
-
-void LevelSelectionScene::InitFeature() {
-    const UserData& user = UserData::I();
-    dailyBonusButton->Self().SetActive(user.IsEnableDailyBonusFeature());
-    onlineRewardButton->Self().SetActive(user.IsEnableOnlineRewardFeature());
-}
-
-void LevelSelectionScene::OnDailyBonusFeatureChanged(bool isEnabled) {
-    dailyBonusButton->Self().SetActive(isEnabled);
-    if (!isEnabled || UserData::I().IsEnableOnlineRewardFeature()) return;
-    if (OnlineRewardResolver* resolver = Resolver()) {
-        resolver->Enable();
-        RefreshCountdownGroup();
-    }
 }
 
 // The ways on.
@@ -150,13 +84,30 @@ void LevelSelectionScene::OnLevelSelectionCellSelected(const Asset<LevelDataConf
 
 void LevelSelectionScene::OnPlayButtonClick() {
     Click();
-    PlayLevel(LevelToPlay());
-}
-
-void LevelSelectionScene::PlayLevel(const Asset<LevelDataConfig>& config) {
+    const Asset<LevelDataConfig> config = LevelToPlay();
     if (!config || config->SceneReference.empty() || BaseTransition::Running()) return;
     LevelManager::I().SetCurrentConfig(config);
     LevelTransition::Show(config->SceneReference, LevelTransition::Onward);
+}
+
+void LevelSelectionScene::OnCityButtonClick() {
+    Click();
+    CityPopupParams cities;
+    cities.playLevel = [](int levelID) {
+        UIManager::I().Close(Define::UIName::CITY_POPUP);
+        PlayLevelByID(levelID);
+    };
+    UIManager::I().Open(Define::UIName::CITY_POPUP, cities);
+}
+
+void LevelSelectionScene::OnFreeModeButtonClick() {
+    Click();
+    LevelTransition::Show(Define::SceneName::FREE_MODE_SELECTION_SCENE, LevelTransition::Onward);
+}
+
+void LevelSelectionScene::OnCollectionButtonClick() {
+    Click();
+    LevelTransition::Show(Define::SceneName::COLLECTION_SCENE, LevelTransition::Onward);
 }
 
 void LevelSelectionScene::OnSettingButtonClick() {

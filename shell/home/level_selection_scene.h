@@ -5,13 +5,13 @@
 
 namespace Engine {
 class Button;
-class Text;
-}  // namespace Engine
+}
 
 namespace Qelta::Game {
 
-/// The home screen: the pages of levels, Play, and the ways to the settings, the pet, the recurring rewards
-/// and their badges. It introduces the daily bonus and then the online-time track, each once, by itself.
+/// The home screen: the pages of levels, Play, and the ways to the settings, the city, the city book, the
+/// rooms, the pet and the recurring rewards. Their badges, the countdown of the track and the popups that
+/// introduce the rewards are the `RewardButtons` beside it.
 class LevelSelectionScene final : public Component {
 public:
     static void Describe(Type<LevelSelectionScene>& type);
@@ -19,33 +19,27 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
 
     void OnLevelSelectionCellSelected(const Asset<LevelDataConfig>& config);
-    void OnOnlineRewardUnlocked(bool hasReward);
-    void RefreshCountdownGroup();
-    void InitFeature();
-    void OnDailyBonusFeatureChanged(bool isEnabled);
-    void CheckBonuses();
-
     void OnSettingButtonClick();
+    void OnCityButtonClick();
     void OnDailyBonusButtonClick();
     void OnOnlineRewardButtonClick();
     void OnLuckyWheelButtonClick();
     void OnMainMenuButtonClick();
     void OnPlayButtonClick();
-    static void PlayLevel(const Asset<LevelDataConfig>& config);
+    void OnFreeModeButtonClick();
+    void OnCollectionButtonClick();
 
     Ref<Button> settingButton;
+    Ref<Button> cityButton;
     Ref<Button> dailyBonusButton;
     Ref<Button> onlineRewardButton;
     Ref<Button> luckyWheelButton;
     Ref<Button> mainMenuButton;
     Ref<Button> playButton;
-    Ref<Text> _onlineRewardCountdownText;
-    Ref<Object> _countdownGroup;
-    Ref<Object> _newDailyBonusBadge;
-    Ref<Object> _newOnlineBonusBadge;
+    Ref<Button> freeMode;
+    Ref<Button> collectionButton;
 };
 
 }  // namespace Qelta::Game

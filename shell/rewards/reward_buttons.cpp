@@ -4,12 +4,22 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "framework/util/time/time_utils.h"
+#include "framework/ui/widgets/time_format_ext.h"
 #include "services/config/game_config.h"
 #include "shell/config/config_manager.h"
 #include "shell/player/user_data.h"
+#include "shell/rewards/general_manager.h"
+#include "shell/rewards/reward_prompts.h"
 
 namespace Qelta::Game {
+namespace {
+
+OnlineRewardResolver* Resolver() {
+    GeneralManager& manager = GeneralManager::I();
+    return manager.IsInitialized() ? &manager.GetOnlineRewardResolver() : nullptr;
+}
+
+}  // namespace
 
 void RewardButtons::Describe(Type<RewardButtons>& type) {
     type.Field("cityButton", &RewardButtons::_cityButton).Required();
@@ -23,24 +33,39 @@ void RewardButtons::Describe(Type<RewardButtons>& type) {
 }
 
 void RewardButtons::OnCreate() {
-    UserData::OnDailyBonusRewardStatusUpdate.Add(*this, &RewardButtons::OnDailyBonusRewardStatusUpdate);
-    UserData::OnCityItemHadChanged.Add(*this, &RewardButtons::CityStatusCheck);
-    UserData::OnEnableDailyBonusFeatureChanged.Add(*this, &RewardButtons::OnEnableDailyBonusFeature);
-    UserData::OnEnableOnlineBonusFeatureChanged.Add(*this, &RewardButtons::OnEnableOnlineBonusFeature);
+    // The daily badge is set by the day test at the start, and then by the daily bonus popup alone.
+    _newDailyBonusBadge->SetActive(false);
+    _newOnlineBonusBadge->SetActive(false);
 
+    UserData::OnDailyBonusRewardStatusUpdate.Add(
+        *this, [this](bool isWaiting) { _newDailyBonusBadge->SetActive(isWaiting); });
+    UserData::OnCityItemHadChanged.Add(*this, &RewardButtons::CityStatusCheck);
+    UserData::OnCurrentOnlineRewardUnlockingChanged.Add(*this, [this](int) { RefreshCountdown(); });
+    UserData::OnEnableDailyBonusFeatureChanged.Add(*this, &RewardButtons::OnEnableDailyBonusFeature);
+    UserData::OnEnableOnlineBonusFeatureChanged.Add(
+        *this, [this](bool isEnabled) { _onlineRewardButton->Self().SetActive(isEnabled); });
+    if (OnlineRewardResolver* resolver = Resolver())
+        resolver->HasRewardUnlocked.Observe(*this, &RewardButtons::OnOnlineRewardUnlocked);
+
+    RefreshCountdown();
     const UserData& player = UserData::I();
     const bool isLockOff = !GameConfig::I().GetBooleanValue(GameConfigKey::ENABLE_LOCK_FEATURE);
     _cityButton->Self().SetActive(player.GetCompletedLevelsCount() > 0 || isLockOff);
     _dailyBonusButton->Self().SetActive(player.IsEnableDailyBonusFeature());
     _onlineRewardButton->Self().SetActive(player.IsEnableOnlineRewardFeature());
-    _newDailyBonusBadge->SetActive(false);
-    _newOnlineBonusBadge->SetActive(false);
-    // The countdown follows the online-time track, which shows it when it runs.
-    _onlineRewardCountdown->SetActive(false);
 }
 
 void RewardButtons::OnStart() {
     CityStatusCheck();
+    StartTrackIfDue();
+    CheckBonuses();
+}
+
+void RewardButtons::OnUpdate() {
+    const OnlineRewardResolver* resolver = Resolver();
+    if (!resolver) return;
+    if (const std::optional<int> seconds = resolver->SecondsToNextReward())
+        _onlineRewardCountdownText->SetText(TimeFormatExt::ToMinSec(*seconds));
 }
 
 void RewardButtons::CityStatusCheck() {
@@ -59,24 +84,45 @@ void RewardButtons::CityStatusCheck() {
     }
 }
 
-bool RewardButtons::DailyBonusDayCheck() {
-    const DateTime claimed = UserData::I().LastTimeClaimDailyBonus();
-    const bool isDue =
-        claimed == DateTime() || claimed.ToLocalTime().Date() < TimeUtils::GetCurrentTime(false).Date();
-    if (isDue) UserData::I().SetHasNewDailyBonus(true);
-    return isDue;
+void RewardButtons::OnOnlineRewardUnlocked(bool hasReward) {
+    _newOnlineBonusBadge->SetActive(hasReward);
+    if (hasReward && !UserData::I().IsEnableOnlineRewardFeature()) IntroduceOnlineRewardsSoon(*this);
 }
 
-void RewardButtons::OnDailyBonusRewardStatusUpdate(bool isWaiting) {
-    _newDailyBonusBadge->SetActive(isWaiting);
+void RewardButtons::RefreshCountdown() {
+    const OnlineRewardResolver* resolver = Resolver();
+    _onlineRewardCountdown->SetActive(resolver && resolver->SecondsToNextReward().has_value());
 }
 
 void RewardButtons::OnEnableDailyBonusFeature(bool isEnabled) {
     _dailyBonusButton->Self().SetActive(isEnabled);
+    if (!isEnabled || UserData::I().IsEnableOnlineRewardFeature()) return;
+    if (OnlineRewardResolver* resolver = Resolver()) {
+        resolver->Enable();
+        RefreshCountdown();
+    }
 }
 
-void RewardButtons::OnEnableOnlineBonusFeature(bool isEnabled) {
-    _onlineRewardButton->Self().SetActive(isEnabled);
+void RewardButtons::StartTrackIfDue() {
+    const UserData& player = UserData::I();
+    OnlineRewardResolver* resolver = Resolver();
+    if (!resolver || !player.IsEnableDailyBonusFeature() || player.IsEnableOnlineRewardFeature() ||
+        resolver->IsEnable())
+        return;
+    resolver->Enable();
+    RefreshCountdown();
+}
+
+void RewardButtons::CheckBonuses() {
+    UserData& player = UserData::I();
+    if (IsDailyBonusDue()) {
+        player.SetHasNewDailyBonus(true);
+        if (!player.IsEnableDailyBonusFeature() && player.LastTimePlayLevelID() >= 0)
+            OpenDailyBonusSoon(*this);
+    }
+    const OnlineRewardResolver* resolver = Resolver();
+    if (resolver && !player.IsEnableOnlineRewardFeature() && resolver->HasRewardUnlocked.Value())
+        IntroduceOnlineRewardsSoon(*this);
 }
 
 }  // namespace Qelta::Game

@@ -37,7 +37,8 @@ public:
     LuckyWheelItemType PrizeAt(float draw) const;
 
     void OnOpen(const ViewParam& param) override;
-    /// Closed during a spin, by the back key, it settles the spin: the prize has been credited already.
+    /// Closed during a spin, as a menu closes every popup, it settles the spin: the prize has been credited
+    /// already.
     void OnClose() override;
 
 private:

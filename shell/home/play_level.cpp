@@ -1,0 +1,17 @@
+#include "shell/home/play_level.h"
+
+#include "shell/config/level_manager.h"
+#include "shell/transitions/level_transition.h"
+
+namespace Qelta::Game {
+
+void PlayLevelByID(int levelID) {
+    LevelManager& levels = LevelManager::I();
+    Asset<LevelDataConfig> level = levels.GetLevelConfig(levelID);
+    if (!level && !levels.Configs().empty()) level = levels.Configs().back();
+    if (!level || level->SceneReference.empty() || BaseTransition::Running()) return;
+    levels.SetCurrentConfig(level);
+    LevelTransition::Show(level->SceneReference, LevelTransition::Onward);
+}
+
+}  // namespace Qelta::Game
