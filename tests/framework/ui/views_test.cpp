@@ -2,6 +2,7 @@
 #include "engine/audio/audio_voice.h"
 #include "engine/draw/sprite.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/ui/notice_popup.h"
@@ -52,6 +53,13 @@ protected:
     }
 
     static void TapOn(std::string_view name) { Testing::Tap(Named(name).Position()); }
+
+    /// After the pause that a held key needs between two presses.
+    void PressBack() {
+        RunSeconds(0.2);
+        Input().FeedKey(Key::Back);
+        RunFrames();
+    }
 
     /// The clips that the effect voices play now, by name.
     static std::vector<std::string> Heard() {
@@ -166,6 +174,7 @@ TEST_F(ViewsTest, ANoticeAnswersOnceHoweverItCloses) {
         {[] { TapOn("Confirm"); }, NoticePopup::YES, {"sounds/click"}},
         {[&] { ui.Open("Menu"); }, NoticePopup::NO, {}},
         {[] { TapOn("Close"); }, NoticePopup::NO, {"sounds/click_close"}},
+        {[&] { PressBack(); }, NoticePopup::NO, {"sounds/click_close"}},  // as its close button
     };
     for (const auto& [end, expected, sounds] : endings) {
         std::vector<int> answers;
@@ -179,6 +188,23 @@ TEST_F(ViewsTest, ANoticeAnswersOnceHoweverItCloses) {
         EXPECT_THAT(ui.GetOpenedViewsInLayer(EUILayer::Popup), IsEmpty());
     }
     EXPECT_EQ(Named("Popup").ChildCount(), 1);
+}
+
+TEST_F(ViewsTest, TheBackKeyLeavesTheFrontPopupOnlyWhereItsBackButtonTakesATap) {
+    Notice({"Below"});
+    Notice({.NoticeText = "Wait", .IsEnableCloseButton = false});
+    PressBack();
+    EXPECT_EQ(ui.GetOpenedViewsInLayer(EUILayer::Popup).size(), 2);
+
+    ui.CloseCurrentInLayer(EUILayer::Popup);
+    auto& close =
+        ui.GetCurrentViewInLayer(EUILayer::Popup)->Self().FindChild("Frame/Panel/Close")->Get<Button>();
+    close.SetInteractable(false);
+    PressBack();
+    EXPECT_TRUE(ui.IsPopupShown());
+    close.SetInteractable(true);
+    PressBack();
+    EXPECT_FALSE(ui.IsPopupShown());
 }
 
 TEST_F(ViewsTest, APopupReopenedAtOnceIsDimmedAndHeard) {
