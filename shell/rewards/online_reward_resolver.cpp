@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "framework/util/time/time_utils.h"
 #include "shell/config/config_manager.h"
@@ -56,6 +57,11 @@ OnlineRewardResolver::OnlineRewardResolver(bool isEnabled) : _isEnable(isEnabled
 void OnlineRewardResolver::Enable() {
     _isEnable = true;
     RestartTrack();
+}
+
+void OnlineRewardResolver::Resume() {
+    if (std::exchange(_isEnable, true)) return;
+    HasRewardUnlocked.SetValue(!WaitingRewards().empty());
 }
 
 bool OnlineRewardResolver::IsUnlocking() const {

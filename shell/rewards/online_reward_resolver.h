@@ -16,6 +16,9 @@ public:
     bool IsEnable() const { return _isEnable; }
     /// Switches it on, with the day's track at its start.
     void Enable();
+    /// Switches it on with the day's track as it stands, as if it had been made so: for a remote lock that is
+    /// lifted only after the start.
+    void Resume();
 
     /// For a countdown: whole seconds. Nothing while it is off, or when all rewards are unlocked.
     std::optional<int> SecondsToNextReward() const;

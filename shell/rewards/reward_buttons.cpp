@@ -40,7 +40,6 @@ void RewardButtons::OnCreate() {
     UserData::OnDailyBonusRewardStatusUpdate.Add(
         *this, [this](bool isWaiting) { _newDailyBonusBadge->SetActive(isWaiting); });
     UserData::OnCityItemHadChanged.Add(*this, &RewardButtons::CityStatusCheck);
-    UserData::OnCurrentOnlineRewardUnlockingChanged.Add(*this, [this](int) { RefreshCountdown(); });
     UserData::OnEnableDailyBonusFeatureChanged.Add(*this, &RewardButtons::OnEnableDailyBonusFeature);
     UserData::OnEnableOnlineBonusFeatureChanged.Add(
         *this, [this](bool isEnabled) { _onlineRewardButton->Self().SetActive(isEnabled); });
@@ -62,10 +61,7 @@ void RewardButtons::OnStart() {
 }
 
 void RewardButtons::OnUpdate() {
-    const OnlineRewardResolver* resolver = Resolver();
-    if (!resolver) return;
-    if (const std::optional<int> seconds = resolver->SecondsToNextReward())
-        _onlineRewardCountdownText->SetText(TimeFormatExt::ToMinSec(*seconds));
+    RefreshCountdown();
 }
 
 void RewardButtons::CityStatusCheck() {
@@ -89,18 +85,18 @@ void RewardButtons::OnOnlineRewardUnlocked(bool hasReward) {
     if (hasReward && !UserData::I().IsEnableOnlineRewardFeature()) IntroduceOnlineRewardsSoon(*this);
 }
 
+// Each frame, since the track may be switched on or start over from anywhere.
 void RewardButtons::RefreshCountdown() {
     const OnlineRewardResolver* resolver = Resolver();
-    _onlineRewardCountdown->SetActive(resolver && resolver->SecondsToNextReward().has_value());
+    const std::optional<int> seconds = resolver ? resolver->SecondsToNextReward() : std::nullopt;
+    _onlineRewardCountdown->SetActive(seconds.has_value());
+    if (seconds) _onlineRewardCountdownText->SetText(TimeFormatExt::ToMinSec(*seconds));
 }
 
 void RewardButtons::OnEnableDailyBonusFeature(bool isEnabled) {
     _dailyBonusButton->Self().SetActive(isEnabled);
     if (!isEnabled || UserData::I().IsEnableOnlineRewardFeature()) return;
-    if (OnlineRewardResolver* resolver = Resolver()) {
-        resolver->Enable();
-        RefreshCountdown();
-    }
+    if (OnlineRewardResolver* resolver = Resolver()) resolver->Enable();
 }
 
 void RewardButtons::StartTrackIfDue() {
@@ -110,7 +106,6 @@ void RewardButtons::StartTrackIfDue() {
         resolver->IsEnable())
         return;
     resolver->Enable();
-    RefreshCountdown();
 }
 
 void RewardButtons::CheckBonuses() {

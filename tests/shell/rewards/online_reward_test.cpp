@@ -1,9 +1,11 @@
 #include "engine/ui/button.h"
 #include "framework/save/save_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "services/config/game_config.h"
 #include "shell/config/define.h"
 #include "shell/player/user_data.h"
 #include "shell/rewards/general_manager.h"
+#include "tests/support/remote_values.h"
 #include "tests/support/reward_test.h"
 
 namespace Qelta::Game {
@@ -71,6 +73,18 @@ TEST_F(OnlineRewardTest, ASavedCountBeyondTheTrackUnlocksNothingMore) {
     EXPECT_EQ(Unlocked(), 5);
     EXPECT_THAT(OnlineRewardResolver::WaitingRewards(), ElementsAre(0, 1));
     EXPECT_FALSE(Resolver().SecondsToNextReward());
+}
+
+TEST_F(OnlineRewardTest, ALockLiftedAfterTheStartLetsTheTrackRunAsFromTheStart) {
+    Relaunch();
+    Begin(false);
+    RunSeconds(301);
+    EXPECT_EQ(Unlocked(), 0);
+    Testing::FetchRemoteValues(settings, {{GameConfigKey::ENABLE_LOCK_FEATURE, "false"}});
+    RunFrames(2);
+    EXPECT_TRUE(Resolver().IsEnable());
+    EXPECT_EQ(Unlocked(), 1);  // the time online before counts
+    EXPECT_TRUE(Resolver().HasRewardUnlocked.Value());
 }
 
 TEST_F(OnlineRewardTest, AClaimPaysAllThatWaitsOnceAndIsSavedWithIt) {
