@@ -5,6 +5,7 @@
 #include "collections/pet/pet_manager.h"
 #include "collections/pet/tutorial_manager.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/toggle.h"
 #include "framework/ui/ui_manager.h"
 #include "shell/player/user_data.h"
 #include "shell/settings/language_manager.h"
@@ -96,6 +97,34 @@ TEST_F(PetScreenTest, LeavingThePetHalfwayThroughItsTutorialBringsTheTutorialBac
     Play("scene MainMenu");
     Play("wait 0.5");
     Play("expect status views has Popup/Tutorial/TutorialPetPopup");
+}
+
+TEST_F(PetScreenTest, TheSeasonalTutorialWaitsForItsTabAndClosesAtOnceWithoutOne) {
+    OpenPetScreen(true);
+    TutorialManager& tutorials = TutorialManager::I();
+
+    // The pet's screen has no seasonal tab: nothing to point at, so it goes as soon as it has opened.
+    tutorials.ShowHalloweenTutorial();
+    Play("wait 0.5");
+    Play("expect status views lacks Popup/Tutorial/TutorialHalloweenPopup");
+    EXPECT_TRUE(tutorials.IsShowedHalloweenTutorial());
+
+    // With a tab of that name it stays until the tab is switched on.
+    tutorials.SetIsShowedHalloweenTutorial(false);
+    Engine::Toggle* tab = nullptr;
+    for (Engine::Toggle* toggle : Engine::FindAllInWorld<Engine::Toggle>()) {
+        if (toggle->Self().Name() == "EquipmentToggle") tab = toggle;
+    }
+    ASSERT_TRUE(tab);
+    tab->Self().SetName("HalloweenToggle");
+    tutorials.ShowHalloweenTutorial();
+    Play("wait 0.5");
+    Play("expect status views has Popup/Tutorial/TutorialHalloweenPopup");
+    EXPECT_FALSE(tutorials.IsShowedHalloweenTutorial());
+    Play("tap Toggle[1]");
+    Play("wait 0.1");
+    Play("expect status views lacks Popup/Tutorial/TutorialHalloweenPopup");
+    EXPECT_TRUE(tutorials.IsShowedHalloweenTutorial());
 }
 
 TEST_F(PetScreenTest, TheEquipmentPopupTakesThePlayerToThePetToPutItOn) {
