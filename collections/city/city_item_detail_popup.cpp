@@ -34,7 +34,7 @@ void CityItemDetailPopup::Describe(Type<CityItemDetailPopup>& type) {
 
 void CityItemDetailPopup::OnCreate() {
     _btnClose->OnClick.Add(*this, [this] {
-        SoundManager::I().PlaySFX("Sfx-Click");
+        SoundManager::I().PlaySFX("Sfx-ClickClose");
         CloseSelf();
     });
     _btnReplay->OnClick.Add(*this, &CityItemDetailPopup::OnReplayClick);
