@@ -55,9 +55,12 @@ void CityItemDetailPopup::OnOpen(const ViewParam& param) {
     _txtCityDescription->SetText(detail->isUnlock ? PieceText("CITY_ITEM_DESCRIPTION_{0}", pieceID)
                                                   : Format(Texts().Get("CITY_ITEM_LOCK"), order));
 
+    // Only a level that the player may enter from the level list is offered here: a record can also
+    // stand for a level that is still locked.
     const LevelData* level = order > 0 ? UserData::I().GetLevelData(_cacheLevel) : nullptr;
-    _btnReplay->Self().SetActive(level != nullptr);
-    if (level) _txtReplay->SetKey(level->Star >= FullStars ? "CITY_ITEM_REPLAY" : "CITY_ITEM_PLAY");
+    const bool isOpen = level && level->LevelStatusType != ELevelStatusType::Lock;
+    _btnReplay->Self().SetActive(isOpen);
+    if (isOpen) _txtReplay->SetKey(level->Star >= FullStars ? "CITY_ITEM_REPLAY" : "CITY_ITEM_PLAY");
 }
 
 void CityItemDetailPopup::OnReplayClick() {

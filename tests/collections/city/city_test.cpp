@@ -8,6 +8,7 @@
 
 #include "collections/city/chest_detail.h"
 #include "collections/city/city_collection.h"
+#include "collections/city/city_item_detail_popup.h"
 #include "collections/city/city_page.h"
 #include "collections/city/city_popup.h"
 #include "collections/city/claim_special_item_popup.h"
@@ -113,6 +114,39 @@ TEST_F(CityTest, APieceIsClaimedOnceAndHoldsTheCountdownUntilItsPopupIsClosed) {
     EXPECT_LT(Play("status").at("countdown").get<float>(), countdown);
     tower.onSpecialItemDropIntoBox.Raise(10);  // as in a replay of the level
     EXPECT_TRUE(UIManager::I().GetOpenedViewsWithIdentifier(Define::UIName::CLAIM_SPECIAL_ITEM).empty());
+}
+
+TEST_F(CityTest, APiecesDetailOffersItsLevelOnlyWhenTheLevelIsOpen) {
+    UserData& user = UserData::I();
+    user.IncreaseCountPlayFail(LevelData{.ID = 2});  // a record that leaves level 2 locked
+    user.CompleteLevelData(3, LevelData::MaxStar);
+    Find({10});
+    const struct {
+        int piece;
+        const char* button;  // none when the level can't be played from here
+        const char* says;
+    } cases[] = {
+        {10, "Play", "Tokyo Tower"},           // found, in the level being played
+        {20, nullptr, "Find it in level 2."},  // locked, though it has a record
+        {30, "Replay", "Find it in level 3."},
+        {40, nullptr, "Find it in level 4."},  // never reached
+    };
+    for (const auto& item : cases) {
+        CityItemDetailPopup::CityItemDetailPopupParam detail;
+        const auto& pieces = ConfigManager::I().GetCityConfigData().SpecialItems();
+        detail.item = *std::ranges::find(pieces, item.piece, &CityConfigData::SpecialItemConfig::ID);
+        detail.isUnlock = item.piece == 10;
+        auto* popup =
+            UIManager::I().Open<CityItemDetailPopup>(Define::UIName::CITY_ITEM_DETAIL_POPUP, detail);
+        ASSERT_TRUE(popup);
+        Play("wait 0.5");
+        Play(fmt::format("expect texts texts.*.text has \"{}\"", item.says));
+        const bool offered = popup->Self().FindChild("Frame/Panel/Replay")->IsActiveInHierarchy();
+        EXPECT_EQ(offered, item.button != nullptr) << item.piece;
+        if (item.button) Play(fmt::format("expect texts texts.*.text has \"{}\"", item.button));
+        UIManager::I().Close(Define::UIName::CITY_ITEM_DETAIL_POPUP);
+        Play("wait 0.5");
+    }
 }
 
 TEST_F(CityTest, TheFirstCityWithAPieceToPlaceComesFirstAndAPieceIsPlacedOnce) {
