@@ -1,6 +1,5 @@
 #include "collections/decor/free_mode_selection_scene.h"
 
-#include "collections/city/city_popup.h"
 #include "collections/decor/free_mode_manager.h"
 #include "collections/decor/free_mode_selection_cell.h"
 #include "engine/ui/button.h"
@@ -62,12 +61,7 @@ void FreeModeSelectionScene::OnSettingButtonClick() {
 
 void FreeModeSelectionScene::OnCityButtonClick() {
     Click();
-    CityPopupParams cities;
-    cities.playLevel = [](int levelID) {
-        UIManager::I().Close(Define::UIName::CITY_POPUP);
-        PlayLevelByID(levelID);
-    };
-    UIManager::I().Open(Define::UIName::CITY_POPUP, cities);
+    OpenCityPopupToPlay();
 }
 
 void FreeModeSelectionScene::OnDailyBonusButtonClick() {

@@ -1,6 +1,5 @@
 #include "shell/home/level_selection_scene.h"
 
-#include "collections/city/city_popup.h"
 #include "engine/ui/button.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -92,12 +91,7 @@ void LevelSelectionScene::OnPlayButtonClick() {
 
 void LevelSelectionScene::OnCityButtonClick() {
     Click();
-    CityPopupParams cities;
-    cities.playLevel = [](int levelID) {
-        UIManager::I().Close(Define::UIName::CITY_POPUP);
-        PlayLevelByID(levelID);
-    };
-    UIManager::I().Open(Define::UIName::CITY_POPUP, cities);
+    OpenCityPopupToPlay();
 }
 
 void LevelSelectionScene::OnFreeModeButtonClick() {

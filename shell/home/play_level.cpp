@@ -1,5 +1,8 @@
 #include "shell/home/play_level.h"
 
+#include "collections/city/city_popup.h"
+#include "framework/ui/ui_manager.h"
+#include "shell/config/define.h"
 #include "shell/config/level_manager.h"
 #include "shell/transitions/level_transition.h"
 
@@ -12,6 +15,15 @@ void PlayLevelByID(int levelID) {
     if (!level || level->SceneReference.empty() || BaseTransition::Running()) return;
     levels.SetCurrentConfig(level);
     LevelTransition::Show(level->SceneReference, LevelTransition::Onward);
+}
+
+void OpenCityPopupToPlay() {
+    CityPopupParams cities;
+    cities.playLevel = [](int levelID) {
+        UIManager::I().Close(Define::UIName::CITY_POPUP);
+        PlayLevelByID(levelID);
+    };
+    UIManager::I().Open(Define::UIName::CITY_POPUP, cities);
 }
 
 }  // namespace Qelta::Game

@@ -7,4 +7,7 @@ namespace Qelta::Game {
 /// runs.
 void PlayLevelByID(int levelID);
 
+/// Opens the city popup from a hub screen: its Play closes the popup and goes to the chosen level.
+void OpenCityPopupToPlay();
+
 }  // namespace Qelta::Game
