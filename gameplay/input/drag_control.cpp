@@ -46,9 +46,25 @@ void DragControl::OnEnable() {
     Input().OnFingerUp.WhileEnabled(*this, &DragControl::Release);
 }
 
+// Checked each frame, not at the enabling, which a change of the level's state brings: the drop may end a
+// step.
+void DragControl::OnUpdate() {
+    LetGoOfForgotten();
+}
+
+void DragControl::LetGoOfForgotten() {
+    if (_curItem && Input().Fingers().empty()) LetGoWhereItIs();
+}
+
+void DragControl::LetGoWhereItIs() {
+    const Camera* camera = Camera::Main();
+    LetGo(camera ? Vec2(camera->WorldToScreenPoint(_curItem->ThisGameObject().Position())) : Vec2(0));
+}
+
 void DragControl::Pick(const Finger& finger) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
+    if (_curItem) LetGoWhereItIs();  // its finger lifted while the control was off
 
     auto* thing = DoRaycast2D_GetItem<IItemDrag>(*camera, finger.position, _layers);
     const bool isItem = thing && thing->IsEnable() && thing->CanDrag();
@@ -80,13 +96,17 @@ void DragControl::TranslateItem() {
 }
 
 void DragControl::Release(const Finger& finger) {
+    LetGo(finger.position);
+}
+
+void DragControl::LetGo(Vec2 screenPoint) {
     const Ref<IItemDrag> thing = std::exchange(_curItem, nullptr);
     if (!thing || !thing->CanDrop()) return;
 
     const Camera* camera = Camera::Main();
     const Object* dropPoint = thing->DropPoint();
     thing->Drop(dropPoint && camera ? camera->WorldToScreenPoint(dropPoint->Position())
-                                    : Vec3(finger.position, 0));
+                                    : Vec3(screenPoint, 0));
 }
 
 float DragControl::HeldDepth() const {

@@ -12,7 +12,8 @@ class SortingOrderManager;
 /// drops it where the finger lifts. With nothing to pick it pans the camera, if that may be dragged.
 ///
 /// It moves things while touches are delivered, so the rest of the frame sees them under the finger.
-/// What it holds when it is disabled stays held.
+/// What it holds when it is disabled stays held while the finger stays down; if the finger was lifted in the
+/// meantime, say on a popup that paused the level, the thing is let go where it is once the control is back.
 class DragControl final : public Component {
 public:
     static void Describe(Type<DragControl>& type);
@@ -29,10 +30,16 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnUpdate() override;
 
     void Pick(const Finger& finger);
     void TranslateItem();
     void Release(const Finger& finger);
+    /// Drops what is held, at that screen point unless it has a drop point of its own.
+    void LetGo(Vec2 screenPoint);
+    /// Lets go of what a finger that lifted while the control was off left held.
+    void LetGoOfForgotten();
+    void LetGoWhereItIs();
     float HeldDepth() const;
 
     LayerMask _layers = LayerMask::All();

@@ -86,6 +86,25 @@ TEST_F(ControlsTest, NothingMovesFromUnderTheInterfaceOrWhileTheInputIsOff) {
     EXPECT_FALSE(The<ItemDrag>("Cap").IsDragging());
 }
 
+// As when a popup pauses the level under the finger, and the finger lifts on the popup.
+TEST_F(ControlsTest, AThingWhoseFingerLiftedWhileTheInputWasOffIsLetGoOnceItIsBack) {
+    for (const bool isPickingAtOnce : {false, true}) {
+        Build(R"({"template": "thing", "name": "Cap", "ItemDrag": {"_canBackPositionWhenDrop": true}},
+                 {"template": "thing", "name": "Ball", "position": [-3, 0], "ItemDrag": {}})");
+        Grab("Cap");
+        FingerMove(OnScreen({2, 0}));
+        Named("Controls").SetActive(false);
+        FingerUp();
+        Named("Controls").SetActive(true);
+        if (isPickingAtOnce) Grab("Ball");
+        RunFrames(40);
+        EXPECT_TRUE(IsAt("Cap", {0, 0})) << isPickingAtOnce;
+        EXPECT_FALSE(The<ItemDrag>("Cap").IsDragging()) << isPickingAtOnce;
+        EXPECT_EQ(The<ItemDrag>("Ball").IsDragging(), isPickingAtOnce);
+        if (isPickingAtOnce) FingerUp();
+    }
+}
+
 TEST_F(ControlsTest, WhatIsPickedIsLiftedAboveAllWithItsParts) {
     Build(R"({"template": "thing", "name": "Pot", "SpriteRenderer": {"order": 5}, "ItemDragSortingOrder": {},
               "children": [{"name": "Lid", "SpriteRenderer": {"order": 7}}]},
