@@ -60,7 +60,7 @@ void CityItemDetailPopup::OnOpen(const ViewParam& param) {
     const LevelData* level = order > 0 ? UserData::I().GetLevelData(_cacheLevel) : nullptr;
     const bool isOpen = level && level->LevelStatusType != ELevelStatusType::Lock;
     _btnReplay->Self().SetActive(isOpen);
-    if (isOpen) _txtReplay->SetKey(level->Star >= FullStars ? "CITY_ITEM_REPLAY" : "CITY_ITEM_PLAY");
+    if (isOpen) _txtReplay->SetKey(level->Star >= FullStars ? "Main.Replay" : "STRING_PLAY");
 }
 
 void CityItemDetailPopup::OnReplayClick() {
