@@ -1,3 +1,6 @@
+#include "engine/content/assets.h"
+#include "engine/content/object_template.h"
+#include "framework/ui/base_ui_view.h"
 #include "shell/config/config_manager.h"
 #include "shell/config/define.h"
 #include "shell/config/level_manager.h"
@@ -110,6 +113,66 @@ TEST_F(CatalogueTest, TwinsFollowTheRemoteSwitch) {
     Testing::FetchRemoteValues(settings, {{ENABLE_SHOW_MREC_AND_BANNER, "false"}});
     EXPECT_EQ(WIN_POPUP(), "Popup/WinPopup");
     EXPECT_EQ(SETTING_POPUP(true), "Popup/SettingPopup");
+}
+
+/// The view at a path, as the views manager would make it, or none.
+const BaseUIView* ViewAt(const std::string& path) {
+    if (!Engine::Service<Engine::Assets>().Locate("UI/" + path + ".json")) return nullptr;
+    return LoadAsset<Engine::ObjectTemplate>("UI/" + path)->Root().Find<BaseUIView>();
+}
+
+TEST_F(CatalogueTest, EveryViewPathLeadsToAViewAndEachTwinToTheSameKind) {
+    using namespace Define::UIName;
+    for (const char* path : {GAMEPLAY_MENU,
+                             RATE_APP_POPUP,
+                             HINT_POPUP,
+                             CLAIM_SPECIAL_ITEM,
+                             CITY_ITEM_DETAIL_POPUP,
+                             REVIVE_POPUP_ADDCHANCE,
+                             REVIVE_POPUP_ADDTIME_OR_USE_REMOVE_TIMER,
+                             WATCH_AD_UNLOCK_LEVEL_POPUP,
+                             WATCH_AD_UNLOCK_LEVEL_POPUP_MREC,
+                             WATCH_AD_TO_SKIP_LEVEL_POPUP_MREC,
+                             WATCH_AD_TO_REWARD,
+                             WATCH_AD_TO_ADD_TIME,
+                             START_LEVEL_GIFT_POPUP,
+                             GIFT_POPUP,
+                             EQUIP_ITEM_POPUP,
+                             ITEM_NOTICE_POPUP,
+                             LUCKY_WHEEL_POPUP,
+                             ONLINE_REWARD_POPUP,
+                             DAILY_BONUS_POPUP,
+                             CLAIM_REWARD_POPUP,
+                             CITY_POPUP,
+                             TUTORIAL_PET_POPUP,
+                             TUTORIAL_HALLOWEEN_POPUP,
+                             CONVERT_COIN_POPUP}) {
+        EXPECT_NE(ViewAt(path), nullptr) << path;
+    }
+
+    const auto pathsNow = [] {
+        return std::vector<std::string>{LEVEL_TRANSITION(),
+                                        SCENE_TRANSITION(),
+                                        SETTING_POPUP(true),
+                                        NOTICE_POPUP(true),
+                                        WIN_POPUP(),
+                                        LOSE_POPUP(),
+                                        REVIVE_POPUP_ADDTIME(),
+                                        PAUSE_POPUP(),
+                                        PAUSE_FREEMODE_POPUP(),
+                                        START_LEVEL_GIFT_POPUP_MREC(),
+                                        PlainOrTwin(RATE_APP_POPUP)};
+    };
+    const std::vector<std::string> twins = pathsNow();
+    Testing::FetchRemoteValues(settings, {{ENABLE_SHOW_MREC_AND_BANNER, "false"}});
+    const std::vector<std::string> plains = pathsNow();
+    for (size_t i = 0; i < twins.size(); ++i) {
+        ASSERT_EQ(twins[i], plains[i] + "_MRec");
+        const BaseUIView* plain = ViewAt(plains[i]);
+        const BaseUIView* twin = ViewAt(twins[i]);
+        ASSERT_TRUE(plain && twin) << plains[i];
+        EXPECT_EQ(typeid(*plain), typeid(*twin)) << twins[i];
+    }
 }
 
 }  // namespace
