@@ -5,7 +5,10 @@
 #include "engine/physics/collider.h"
 #include "gameplay/fades/item_fade_all_other.h"
 #include "gameplay/fades/item_fade_other_when_collide.h"
+#include "gameplay/input/item_roles.h"
 #include "gameplay/items/item_drag.h"
+#include "tools/playtest/frames.h"
+#include "tools/playtest/solve/aim.h"
 #include "tools/playtest/solve/solver.h"
 #include "tools/playtest/solve/wield.h"
 
@@ -62,6 +65,17 @@ bool Wipe(Status& status) {
            });
 }
 
+/// A fade that a tap on its own object starts, such as icicles to knock off.
+bool TapToFade(FadeStatus& status) {
+    constexpr double SettleSeconds = 0.3;
+    const auto* tappable = status.Self().Find<IItemFingerTap>();
+    if (!status.IsEnableFadeOther() || !status.HasWaitingTarget() || !tappable || !tappable->IsEnable() ||
+        !TryTap(status.Self()))
+        return false;
+    RunSeconds(SettleSeconds);
+    return true;
+}
+
 template <class Status, Stroke (*Next)(Status&, const Collider&)>
 constexpr Solver Wiping = ForEach<Status, Wipe<Status, Next>>;
 
@@ -72,6 +86,7 @@ void AddFadeSolvers(SolverTable& solvers) {
     solvers.push_back(Wiping<ItemFadeOtherWhenCollideWithMultiTaget, ToEachTarget>);
     solvers.push_back(Wiping<ItemFadeAllOtherWhenCollide, ToArea>);
     solvers.push_back(Wiping<ItemFadeAllOtherWhenCollideNDragContinuos, OverArea>);
+    solvers.push_back(ForEach<FadeStatus, TapToFade>);
 }
 
 }  // namespace Playtest
