@@ -24,6 +24,7 @@ SolverTable AllSolvers() {
     SolverTable solvers;
     AddViewSolvers(solvers);
     AddGuideSolvers(solvers);
+    AddCameraSolvers(solvers);
     // Before the plain tidying, which would put back at random what they take out to make room.
     AddOrderSolvers(solvers);
     AddBoxSolvers(solvers);

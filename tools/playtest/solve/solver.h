@@ -15,6 +15,8 @@ using SolverTable = std::vector<Solver>;
 
 // One file of this folder each. `PlayUntilWon` asks them in turn, and starts over after each move.
 void AddViewSolvers(SolverTable& solvers);
+/// Pans a level that is wider than the screen.
+void AddCameraSolvers(SolverTable& solvers);
 void AddGuideSolvers(SolverTable& solvers);
 void AddBoxSolvers(SolverTable& solvers);
 void AddToolSolvers(SolverTable& solvers);
