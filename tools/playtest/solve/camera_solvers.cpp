@@ -22,16 +22,17 @@ namespace {
 
 constexpr float Margin = 0.6f;  // world units that a thing keeps from the edge of the screen
 constexpr double PanSeconds = 0.3;
+constexpr float LeastPan = 0.1;  // world units
 
-/// The loose items of the current steps, each with where its box stands.
+/// The items of the current steps that could go into a box now, each with where its box stands.
 std::vector<std::pair<float, float>> LooseItemsAndBoxes() {
     std::vector<std::pair<float, float>> found;
     for (const Step_DragSomethingIntoBox* step : FindAllInWorld<Step_DragSomethingIntoBox>()) {
         if (!step->IsActiveAndEnabled()) continue;
         for (const ItemDragIntoBoxController* item : step->Items()) {
             const BoxController* box = item->Box();
-            if (!box || item->IsInsideBox() || !item->CanDrag() || item->IsGoingHome() ||
-                !item->Self().IsActiveInHierarchy())
+            if (!box || item->IsInsideBox() || !item->CanDrag() || !item->CanDropIntoBox || !item->HasOpenBox() ||
+                item->IsGoingHome() || !item->Self().IsActiveInHierarchy())
                 continue;
             found.emplace_back(item->Self().Position().x, box->Self().Position().x);
         }
@@ -74,10 +75,9 @@ bool PanToWork() {
     if (std::ranges::any_of(items, [&](auto item) { return shows(here, item); })) return false;
 
     for (const auto& [item, box] : items) {
-        if (std::max(item, box) - std::min(item, box) > 2 * reach) continue;
-        const float there = std::clamp(std::clamp(here, std::max(item, box) - reach, std::min(item, box) + reach),
-                                       pan->MinDragPos().x, pan->MaxDragPos().x);
-        if (!shows(there, {item, box})) continue;
+        // Both in the middle, as far as the camera goes.
+        const float there = std::clamp((item + box) / 2, pan->MinDragPos().x, pan->MaxDragPos().x);
+        if (!shows(there, {item, box}) || std::abs(there - here) < LeastPan) continue;
         const float pixels = camera->WorldToScreenPoint(Vec3(1, 0, 0)).x - camera->WorldToScreenPoint(Vec3(0)).x;
         // The camera goes against the finger.
         const Vec2 move(-(there - here) * pixels, 0);
