@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "gameplay/input/camera_dragable.h"
 #include "tests/support/script_test.h"
 #include "tools/playtest/solve/solver.h"
 
@@ -12,8 +13,10 @@ protected:
     /// Until the script has left its first step; false if the moves run out first.
     bool Solve() {
         Playtest::SolverTable solvers;
+        Playtest::AddCameraSolvers(solvers);
         Playtest::AddOrderSolvers(solvers);
         Playtest::AddBoxSolvers(solvers);
+        Playtest::AddFadeSolvers(solvers);
         Playtest::AddStepSolvers(solvers);
         for (int round = 0; round < 12 && Current() == "First"; ++round) {
             if (!std::ranges::any_of(solvers, [](Playtest::Solver move) { return move(); })) RunSeconds(0.1);
@@ -84,6 +87,32 @@ TEST_F(StepSolversTest, LineUpWhatABoxJudgesEvenWhenEveryPlaceIsTakenInTheWrongO
     EXPECT_TRUE(IsAt("C", {-2, 4}));
     EXPECT_TRUE(IsAt("A", {0, 4}));
     EXPECT_TRUE(IsAt("B", {2, 4}));
+}
+
+TEST_F(StepSolversTest, TapWhatATapFadesAway) {
+    content.Write("icicle.json", R"({"template": "thing", "partial": true, "SpriteButton": {},
+        "ClickToDoAction": {"_doAction": [{"target": ".", "call": "ItemFadeOther.DoFadeTarget"}]},
+        "ItemFadeOther": {"Targets": [{"SpriteRenderer": ".", "Mode": "FadeOut", "Duration": 0.3}]}})");
+    BuildScript(R"("Step_ItemFadeOther": {"_items": ["Left", "Right"]})",
+                R"({"template": "icicle", "name": "Left", "position": [-2, 3]},
+                   {"template": "icicle", "name": "Right", "position": [2, 3]})");
+    EXPECT_TRUE(Solve());
+}
+
+TEST_F(StepSolversTest, PanToAThingAndItsPlacePastTheEdgeOfTheScreen) {
+    // Each lies off the screen on its own side, and its place within half a screen of it.
+    BuildScript(
+        R"("Step_DragSomethingIntoBox": {"_items": ["Kite", "Boot"]})",
+        R"({"template": "box", "name": "Hook", "position": [4, 3]}, {"template": "box", "name": "Mat", "position": [-4, -3]},
+                   {"template": "thing", "name": "Kite", "position": [9, 0], "ItemDragIntoBoxController": {"_box": "Hook"}},
+                   {"template": "thing", "name": "Boot", "position": [-9, 0], "ItemDragIntoBoxController": {"_box": "Mat"}})");
+    auto& camera = The<Qelta::Template::Organization::CameraDragable>("Camera");
+    camera.SetCanDrag(true);
+    camera.SetDragStyle(Qelta::Template::Organization::ItemDragModeStyle::FreeInside);
+    camera.SetMinDragPos({-6, 0, -10});
+    camera.SetMaxDragPos({6, 0, -10});
+
+    EXPECT_TRUE(Solve());
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ std::vector<std::pair<float, float>> LooseItemsAndBoxes() {
         if (!step->IsActiveAndEnabled()) continue;
         for (const ItemDragIntoBoxController* item : step->Items()) {
             const BoxController* box = item->Box();
-            if (!box || item->IsInsideBox() || !item->CanDrag() || !item->CanDropIntoBox || !item->HasOpenBox() ||
-                item->IsGoingHome() || !item->Self().IsActiveInHierarchy())
+            if (!box || item->IsInsideBox() || !item->CanDrag() || !item->CanDropIntoBox ||
+                !item->HasOpenBox() || item->IsGoingHome() || !item->Self().IsActiveInHierarchy())
                 continue;
             found.emplace_back(item->Self().Position().x, box->Self().Position().x);
         }
@@ -78,7 +78,8 @@ bool PanToWork() {
         // Both in the middle, as far as the camera goes.
         const float there = std::clamp((item + box) / 2, pan->MinDragPos().x, pan->MaxDragPos().x);
         if (!shows(there, {item, box}) || std::abs(there - here) < LeastPan) continue;
-        const float pixels = camera->WorldToScreenPoint(Vec3(1, 0, 0)).x - camera->WorldToScreenPoint(Vec3(0)).x;
+        const float pixels =
+            camera->WorldToScreenPoint(Vec3(1, 0, 0)).x - camera->WorldToScreenPoint(Vec3(0)).x;
         // The camera goes against the finger.
         const Vec2 move(-(there - here) * pixels, 0);
         const auto start = EmptyPoint(*camera, move.x < 0);
