@@ -101,7 +101,8 @@ void DragControl::Release(const Finger& finger) {
 
 void DragControl::LetGo(Vec2 screenPoint) {
     const Ref<IItemDrag> thing = std::exchange(_curItem, nullptr);
-    if (!thing || !thing->CanDrop()) return;
+    // An item that something else let go of while it was held, as a step that ended, stays where that put it.
+    if (!thing || !thing->CanDrop() || (!isCameraDragging && !thing->IsDragging())) return;
 
     const Camera* camera = Camera::Main();
     const Object* dropPoint = thing->DropPoint();

@@ -170,5 +170,18 @@ TEST_F(CoreStepsTest, LeavingAStatusStepDropsWhatIsHeldButUnloadingItDoesNot) {
     }
 }
 
+TEST_F(CoreStepsTest, WhatAStatusStepLetGoStaysOutOfItsBoxWhenTheFingerLifts) {
+    BuildScript(R"("Step_StatusCompleted_DropAllItemDrag": {"_items": ["A"]})");
+    Item("A").CanDropIntoBox = true;
+    Grab("A");
+    FingerMove(OnScreen(Shelf));
+    Script().Exit();
+    RunSeconds(1);
+    FingerUp();
+    RunSeconds(1);
+    EXPECT_FALSE(Item("A").IsInsideBox());
+    EXPECT_FALSE(Box("Shelf").HasItemInside());
+}
+
 }  // namespace
 }  // namespace Testing
