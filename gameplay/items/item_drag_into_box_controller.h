@@ -53,7 +53,11 @@ public:
     /// Forgets its boxes but the main one, counts as outside, and shares places from now on.
     void Reset();
 
+    /// Entering a box moves it onto one of its places.
+    bool IsAutoSetPositionWhenInBox() const { return _autoSetPositionWhenInBox; }
     const std::vector<Vec3>& PossiblePositionsInBox() const { return _possiblePositionsInBox; }
+    /// Entering a box makes it the item's parent, and so the frame of places that are local.
+    bool IsAttachToTheBoxWhenDropInside() const { return _attachToTheBoxWhenDropInside; }
     /// The places are local to the item's parent.
     bool IsRelativePosition() const { return _isRelativePosition; }
     void SetPossiblePositionInBox(std::vector<Vec3> possiblePositions, bool isRelativePosition);

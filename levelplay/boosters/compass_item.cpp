@@ -12,6 +12,7 @@
 #include "gameplay/items/item_drag_hintable_controller.h"
 #include "gameplay/reactions/item_sort_position_when_dropped_into_box.h"
 #include "levelplay/boosters/collider_2d_fixed_point.h"
+#include "levelplay/boosters/loose_item.h"
 
 namespace Qelta::Game {
 
@@ -58,11 +59,6 @@ bool StandsInAJudgedRow(const ItemDragIntoBoxController& item) {
     return std::ranges::any_of(FindAllInWorld<ItemSortPositionWhenDroppedIntoBox>(), [&](const auto* order) {
         return std::ranges::any_of(order->Items(), [&](const auto& listed) { return listed.Get() == &item; });
     });
-}
-
-/// A finger could pick it up, and none has.
-bool IsLoose(const ItemDragIntoBoxController& item) {
-    return item.IsEnabled() && item.CanDrag() && item.CanDrop() && !item.IsDragging() && !item.IsInsideBox();
 }
 
 /// The first loose item that a box would take now, and where.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "levelplay/boosters/base_item.h"
@@ -16,7 +18,8 @@ class SortingOrderManager;
 
 namespace Qelta::Game {
 
-/// Outlines a loose item and puts its shadow where it belongs. A box takes one shadow a level.
+/// Outlines a loose item and puts its shadow where it belongs: on the place in its box that the item will
+/// take. A place takes one shadow a level; a box whose items don't snap to places is one place.
 ///
 /// It does the same for an item whose hint somebody else shows, even while the button is hidden.
 class HintItem final : public BaseItem {
@@ -29,6 +32,12 @@ private:
     using Box = Template::Organization::BoxController;
     using Hintable = Template::Organization::ItemDragHintableController;
 
+    /// Where a shadow stood: a world point of a box, or the whole box.
+    struct Spot {
+        Ref<Box> box;
+        std::optional<Vec3> place;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     void Apply() override;
@@ -38,13 +47,15 @@ private:
     void WatchLevel();
     void Watch(Hintable& item);
     void Present(Hintable& item);
-    void PlaceShadow(Hintable& item, Box& box);
-    /// The first of the item's boxes that can take its shadow, or null.
-    Box* FreeBoxOf(const Hintable& item) const;
+    void PlaceShadow(Hintable& item, const Spot& spot);
+    /// The first spot in the item's boxes that can take its shadow.
+    std::optional<Spot> FreeSpotOf(const Hintable& item) const;
+    std::optional<Spot> FreeSpotIn(const Hintable& item, Box& box) const;
+    bool IsTaken(const Spot& spot) const;
 
     Asset<Material> outlineMaterial;
     Asset<Material> shadowMaterial;
-    std::vector<Ref<Box>> hintBoxes;  // those that have had their shadow
+    std::vector<Spot> hintBoxes;  // those that have had their shadow
     Ref<Template::Organization::SortingOrderManager> _sortingOrderManager;
 };
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/physics/colliders.h"
 #include "gameplay/items/item_drag_hintable_controller.h"
 #include "levelplay/boosters/collider_2d_fixed_point.h"
@@ -74,6 +76,82 @@ TEST_F(BoostersTest, NoHintIsSpentOnABoxThatIsClosedOrHidden) {
             {"template": "item", "ItemDragHintableController": {}, "ItemDragIntoBoxController": {"_box": "Shelf"}})");
         Press("Hint");
         EXPECT_EQ(UserData::I().Hint(), Stock) << box;
+    }
+}
+
+TEST_F(BoostersTest, AHintPassesOverWhatCannotBePickedUpYet) {
+    struct Case {
+        std::string lock;
+        std::function<void(ItemDragIntoBoxController&)> free;
+    };
+    for (const auto& [lock, free] : {
+             Case{R"("_canDrag": false)", [](auto& item) { item.SetCanDrag(true); }},
+             Case{R"("_canDrop": false)", [](auto& item) { item.SetCanDrop(true); }},
+             Case{R"("enabled": false)", [](auto& item) { item.SetEnabled(true); }},
+         }) {
+        SCOPED_TRACE(lock);
+        StartLevel(R"({"template": "box", "name": "Shelf", "position": [-3, 4]},
+            {"template": "item", "name": "Cup", "ItemDragHintableController": {},
+             "ItemDragIntoBoxController": {"_box": "Shelf", )" +
+                   lock + R"(}})");
+        Press("Hint");
+        EXPECT_EQ(ShadowBoxOf("Cup"), "none");
+        EXPECT_EQ(UserData::I().Hint(), Stock) << "nothing is spent on it";
+
+        free(Item("Cup"));
+        Press("Hint");
+        EXPECT_EQ(ShadowBoxOf("Cup"), "Shelf") << "once its step frees it";
+    }
+}
+
+TEST_F(BoostersTest, AShadowStandsOnThePlaceInTheBoxThatItsItemWillTake) {
+    // A cupboard whose things each lie at a place of their own in it, as its shelves show.
+    StartLevel(
+        R"({"template": "box", "name": "Cupboard", "position": [0, 4], "BoxCollider": {"size": [6, 3]}},
+        {"name": "Top", "position": [-2, 4.5], "children": [{"template": "item", "name": "Cup", "position": [-2, -6],
+         "ItemDragHintableController": {}, "ItemDragIntoBoxController": {"_box": "Cupboard", "_attachToTheBoxWhenDropInside": false}}]},
+        {"name": "Bottom", "position": [2, 3.5], "children": [{"template": "item", "name": "Mug", "position": [-1, -6],
+         "ItemDragHintableController": {}, "ItemDragIntoBoxController": {"_box": "Cupboard", "_attachToTheBoxWhenDropInside": false}}]})");
+    Press("Hint");
+    EXPECT_TRUE(IsAt("Cup Hint", {-2, 4.5}));
+    EXPECT_TRUE(IsAt("Mug Hint", {2, 3.5})) << "the box's other item is shown its own place";
+    EXPECT_EQ(UserData::I().Hint(), Stock - 1);
+
+    Put("Mug", {2, 3.5});
+    EXPECT_EQ(ShadowBoxOf("Mug"), "none");
+    EXPECT_EQ(ShadowBoxOf("Cup"), "Cupboard") << "its own place is still free";
+    Put("Cup", {-2, 4.5});
+    EXPECT_EQ(ShadowBoxOf("Cup"), "none");
+}
+
+TEST_F(BoostersTest, InARowWhoseOrderIsJudgedAShadowStandsWhereTheOrderWantsItsItem) {
+    const auto row = [](std::string_view box, std::string_view order) {
+        const auto thing = [](std::string_view name, float x) {
+            return R"({"template": "item", "name": ")" + std::string(name) + R"(", "position": [)" +
+                   std::to_string(x) + R"(, -2], "ItemDragHintableController": {},
+                "ItemDragIntoBoxController": {"_box": "Bench", "_isRelativePosition": false,
+                "_possiblePositionsInBox": [[-2, 4], [0, 4], [2, 4]], "_notDropIntoBoxWhenDupplicatePosition": true,
+                "_disableDragWhenDroppedToTheBox": false, "_disableColliderWhenDroppedToTheBox": false}})";
+        };
+        return R"({"template": "box", "name": "Bench", "position": [0, 4], "BoxCollider": {"size": [7, 2]})" +
+               std::string(box) + "}," + thing("Tall", -3) + "," + thing("Middle", 0) + "," +
+               thing("Small", 3) + std::string(order);
+    };
+    for (
+        const auto& [box, order] : {
+            std::pair{
+                R"(, "BoxSortByPosition": {"_leftToRight": false, "_itemsSort": ["Tall", "Middle", "Small"]})",
+                ""},
+            std::pair{
+                "", R"(, {"name": "Order", "ItemSortPositionWhenDroppedIntoBox": {"_sortType": "RightToLeft",
+                 "_itemsWithRightOrder": ["Tall", "Middle", "Small"]}})"},
+        }) {
+        SCOPED_TRACE(std::string(box) + order);
+        StartLevel(row(box, order));
+        Put("Small", {0, 4});
+        Press("Hint");
+        EXPECT_TRUE(IsAt("Tall Hint", {2, 4})) << "the first of the order stands on the right";
+        EXPECT_EQ(ShadowBoxOf("Middle"), "none") << "its place is taken by another, which may yet move on";
     }
 }
 
