@@ -88,6 +88,7 @@ void ItemPlayVibrationWhenEnterCollide::OnDestroy() {
 void ItemCheckFailWhenCollide::Describe(Type<ItemCheckFailWhenCollide>& type) {
     type.Field("_areaCollideToCheckFail", &ItemCheckFailWhenCollide::_areaCollideToCheckFail).Required();
     type.Field("_hitPointToCheckFail", &ItemCheckFailWhenCollide::_hitPointToCheckFail);
+    type.Field("OnCollideArea", &ItemCheckFailWhenCollide::_onCollideArea);
     type.Requires<ItemDrag>();
     type.Rule(
         "_hitPointToCheckFail", "is needed on an object without a collider",
@@ -104,6 +105,7 @@ void ItemCheckFailWhenCollide::Enter(Collider& other) {
     if (!_isCheckCollide || _countCollideOnOneDrag > 0 || !IsArea(other, _areaCollideToCheckFail)) return;
     _countCollideOnOneDrag = 1;
     OnCollideArea.Raise();
+    _onCollideArea.Invoke();
 }
 
 }  // namespace Qelta::Template::Organization

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/playback.h"
+#include "engine/content/action_list.h"
 #include "gameplay/input/item_roles.h"
 
 namespace Engine {
@@ -71,6 +72,8 @@ public:
     static void Describe(Type<ItemCheckFailWhenCollide>& type);
 
     void SetEnableToCheckCollide(bool isChecking) { _isCheckCollide = isChecking; }
+    /// What the item must not touch.
+    const Collider* AreaCollideToCheckFail() const { return _areaCollideToCheckFail.Get(); }
 
     Event<> OnCollideArea;
 
@@ -78,6 +81,7 @@ private:
     void OnStart() override;
     void Enter(Collider& other) override;
 
+    ActionList _onCollideArea;  // what content binds to the event, called after its listeners
     Ref<Collider> _areaCollideToCheckFail;
     Ref<Game::EventTriggerCollide2D> _hitPointToCheckFail;
     bool _isCheckCollide = false;

@@ -121,13 +121,16 @@ TEST_F(ScriptedStepsTest, ModifiersActAsTheirStepIsEnteredAndLeft) {
                    "Step_ItemsCheckFailWhenCollide": {"_items": ["Cup"]})",
         R"({"template": "thing", "name": "Lamp", "active": false}, {"template": "thing", "name": "Rug"},
                    {"name": "Stove", "position": [5, 5], "BoxCollider": {"size": 2}},
+                   {"name": "Alarm", "active": false},
                    {"template": "thing", "name": "Cup", "ItemDrag": {},
-                    "ItemCheckFailWhenCollide": {"_areaCollideToCheckFail": "Stove"}})");
+                    "ItemCheckFailWhenCollide": {"_areaCollideToCheckFail": "Stove",
+                     "OnCollideArea": [{"target": "Alarm", "call": "SetActive", "value": true}]}})");
     int wrongs = 0;
     The<ItemCheckFailWhenCollide>("Cup").OnCollideArea.Add(Named("Camera"), [&] { ++wrongs; });
     EXPECT_TRUE(Named("Lamp").IsActive());
     Put("Cup", {5, 5});
     EXPECT_EQ(wrongs, 0);
+    EXPECT_FALSE(Named("Alarm").IsActive());
 
     Script().Next(true);
     EXPECT_FALSE(Named("Lamp").IsActive());
@@ -140,6 +143,7 @@ TEST_F(ScriptedStepsTest, ModifiersActAsTheirStepIsEnteredAndLeft) {
     }
     FingerUp();
     EXPECT_EQ(wrongs, 1);
+    EXPECT_TRUE(Named("Alarm").IsActive()) << "what content binds to a wrong contact is called too";
     DragTo("Cup", {0, 0});
     DragTo("Cup", {5, 5});
     EXPECT_EQ(wrongs, 2);
