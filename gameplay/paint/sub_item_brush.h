@@ -22,6 +22,9 @@ public:
     ItemPaintableController* ItemPaintable() const { return _itemPaintable.Get(); }
     void SetItemPaintable(ItemPaintableController* item);
     bool IsPainting() const { return _isPainting; }
+    /// Where it paints, or null for the finger itself.
+    Object* PaintPoint() const { return _paintPoint.Get(); }
+    const PenDecal* PaintDecal() const { return _paintDecal.Get(); }
     void SetIsPainting(bool isPainting) { _isPainting = isPainting; }
 
 private:

@@ -175,7 +175,7 @@ void HintItem::PlaceShadow(Hintable& item, const Spot& spot) {
     if (spot.place) shadow.SetPosition(Vec2(*spot.place));
     shadow.SetLocalEulerAngles(Vec3(0));
     auto& sprite = shadow.Get<SpriteRenderer>();
-    sprite.SetSortingOrder(box.GetSortingOrderOfItemInBox(item.Self()));
+    sprite.SetSortingOrder(box.GetSortingOrderOfItemInBox(item.Self(), spot.own));
     sprite.SetMaterial(shadowMaterial);
     Tweens::Fade(sprite, ShadowLowAlpha, ShadowFadeSeconds)
         .SetEase(Ease::InOutSine)
@@ -210,12 +210,12 @@ std::optional<HintItem::Spot> HintItem::FreeSpotOf(const Hintable& item) const {
 std::optional<HintItem::Spot> HintItem::FreeSpotIn(const Hintable& item, Box& box) const {
     const ItemDragIntoBoxController& drag = item.GetItemDrag();
     if (!drag.IsAutoSetPositionWhenInBox() || drag.PossiblePositionsInBox().empty()) {
-        Spot whole{Ref(box), std::nullopt};
+        Spot whole{Ref(box), std::nullopt, std::nullopt};
         if (IsTaken(whole)) return {};
         return whole;
     }
     for (const Place& place : PlacesOf(drag, box)) {
-        Spot spot{Ref(box), place.world};
+        Spot spot{Ref(box), place.world, place.own};
         if (!IsHeldByAnother(box, drag, place.world) && !IsTaken(spot)) return spot;
     }
     return {};

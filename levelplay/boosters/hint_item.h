@@ -36,6 +36,7 @@ private:
     struct Spot {
         Ref<Box> box;
         std::optional<Vec3> place;
+        std::optional<Vec3> own;  // the place as the item names it
     };
 
     void OnEnable() override;

@@ -25,8 +25,8 @@ namespace {
 constexpr double DragSeconds = 0.2;
 constexpr double SettleSeconds = 0.6;  // for a flight or a door
 
-/// Where the finger passes on its way from `grip` to `end`, on the screen, so that the item keeps clear of what
-/// it must not touch: round the side of each such thing that is the shorter way.
+/// Where the finger passes on its way from `grip` to `end`, on the screen, so that the item keeps clear of
+/// what it must not touch: round the side of each such thing that is the shorter way.
 std::vector<Vec2> WayOf(const ItemDragIntoBoxController& item, Vec2 grip, Vec2 end) {
     constexpr float Clearance = 0.4f;  // world units
     constexpr int Samples = 40;
@@ -41,7 +41,8 @@ std::vector<Vec2> WayOf(const ItemDragIntoBoxController& item, Vec2 grip, Vec2 e
     for (const auto* check : item.Self().FindAll<ItemCheckFailWhenCollide>()) {
         const Collider* area = check->AreaCollideToCheckFail();
         if (!area || !area->IsActiveAndEnabled()) continue;
-        // The finger holds the item off its middle; keep that middle out of the area grown by the item's size.
+        // The finger holds the item off its middle; keep that middle out of the area grown by the item's
+        // size.
         const Vec2 hold = (body ? body->Bounds().Center() : Vec2(item.Self().Position())) - world(grip);
         Rect keepOut = area->Bounds();
         keepOut.min -= half + Clearance;
@@ -53,7 +54,8 @@ std::vector<Vec2> WayOf(const ItemDragIntoBoxController& item, Vec2 grip, Vec2 e
         if (!crosses) continue;
         const float left = keepOut.min.x - hold.x;
         const float right = keepOut.max.x - hold.x;
-        const float x = std::abs(from.x - left) + std::abs(to.x - left) < std::abs(from.x - right) + std::abs(to.x - right)
+        const float x = std::abs(from.x - left) + std::abs(to.x - left) <
+                                std::abs(from.x - right) + std::abs(to.x - right)
                             ? left
                             : right;
         const bool upward = to.y > from.y;

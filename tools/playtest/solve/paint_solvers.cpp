@@ -1,11 +1,14 @@
 #include <limits>
+#include <vector>
 
 #include "engine/draw/camera.h"
 #include "engine/paint/change_counter.h"
 #include "engine/paint/paintable_texture.h"
+#include "engine/paint/pen_decal.h"
 #include "gameplay/items/item_drag.h"
 #include "gameplay/paint/item_brush.h"
 #include "gameplay/paint/item_paintable_controller.h"
+#include "gameplay/paint/sub_item_brush.h"
 #include "tools/playtest/solve/solver.h"
 #include "tools/playtest/solve/wield.h"
 
@@ -25,10 +28,10 @@ Status AimOf(const Brush& brush) {
     return brush.GetPaintMode() == PaintControl::PaintMode::Erase ? Status::Erased : Status::Original;
 }
 
-bool WantsPaint(const ItemBrush& brush, const ItemPaintableController& item) {
+bool WantsPaint(const ItemBrush& brush, const ItemPaintableController& item, Status aim) {
     const ChangeCounter* counter = item.GetChangeCounter();
-    return item.IsActiveAndEnabled() && item.Status() != AimOf(brush) && counter &&
-           counter->TotalCount() > 0 && (brush.CanEnableItemPaintableWhenBeginDrag || item.IsPaintEnable());
+    return item.IsActiveAndEnabled() && item.Status() != aim && counter && counter->TotalCount() > 0 &&
+           (brush.CanEnableItemPaintableWhenBeginDrag || item.IsPaintEnable());
 }
 
 /// The nearest point of the picture, on the screen, that still waits for the brush.
@@ -56,16 +59,38 @@ std::optional<Vec2> NextSpot(Status aim, const ItemPaintableController& item, Ve
     return nearest;
 }
 
+/// A picture that the brush works on, what it leads it to, and where on the brush that happens.
+struct Work {
+    Ref<ItemPaintableController> item;
+    Status aim;
+    const Object* point;
+};
+
+/// The brush's own pictures, and those of its sub brushes, each with a pen of its own.
+std::vector<Work> WorkOf(const ItemBrush& brush) {
+    std::vector<Work> work;
+    for (const Ref<ItemPaintableController>& item : brush.ItemsPaintable()) {
+        work.push_back({item, AimOf(brush), brush.PaintPoint()});
+    }
+    for (const SubItemBrush* sub : brush.Self().FindAllInChildren<SubItemBrush>()) {
+        const PenDecal* decal = sub->PaintDecal();
+        if (!sub->ItemPaintable() || !decal) continue;
+        const bool paintsBack = decal->GetBlendMode().Blend == PenDecal::ReplaceWithSourceBlend;
+        work.push_back({Ref(*sub->ItemPaintable()), paintsBack ? Status::Original : Status::Erased,
+                        sub->PaintPoint() ? sub->PaintPoint() : brush.PaintPoint()});
+    }
+    return work;
+}
+
 bool Paint(ItemBrush& brush) {
     auto* itemDrag = brush.Self().Find<ItemDrag>();
     if (!itemDrag) return false;
-    const Status aim = AimOf(brush);
-    const auto focus = [&] {
-        return Vec2(brush.PaintPoint() ? brush.PaintPoint()->Position() : brush.Self().Position());
-    };
-    for (const Ref<ItemPaintableController>& item : brush.ItemsPaintable()) {
-        if (!item || !WantsPaint(brush, *item)) continue;
-        const Ref<ItemPaintableController> painted = item;
+    for (const Work& work : WorkOf(brush)) {
+        if (!work.item || !WantsPaint(brush, *work.item, work.aim)) continue;
+        const Status aim = work.aim;
+        const Object* point = work.point;
+        const auto focus = [&] { return Vec2(point ? point->Position() : brush.Self().Position()); };
+        const Ref<ItemPaintableController> painted = work.item;
         // Once enough is done, one more pick-up and release has it judged.
         bool isJudged = false;
         const bool hasMoved = Wield(brush, *itemDrag, [&]() -> std::optional<Vec2> {
