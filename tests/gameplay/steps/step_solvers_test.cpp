@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "gameplay/input/camera_dragable.h"
+#include "gameplay/reactions/contact_reactions.h"
 #include "tests/support/script_test.h"
 #include "tools/playtest/solve/solver.h"
 
@@ -113,6 +114,20 @@ TEST_F(StepSolversTest, PanToAThingAndItsPlacePastTheEdgeOfTheScreen) {
     camera.SetMaxDragPos({6, 0, -10});
 
     EXPECT_TRUE(Solve());
+}
+
+TEST_F(StepSolversTest, CarryAThingRoundWhatItMustNotTouch) {
+    BuildScript(R"("Step_DragSomethingIntoBox": {"_items": ["Cup"]})",
+                R"({"template": "box", "name": "Shelf", "position": [0.5, 4]},
+                   {"name": "Stove", "position": [0, 0], "BoxCollider": {"size": [3, 2]}},
+                   {"template": "thing", "name": "Cup", "position": [-0.5, -4], "ItemDragIntoBoxController": {"_box": "Shelf"},
+                    "ItemCheckFailWhenCollide": {"_areaCollideToCheckFail": "Stove"}})");
+    auto& check = The<ItemCheckFailWhenCollide>("Cup");
+    check.SetEnableToCheckCollide(true);
+    int wrongs = 0;
+    check.OnCollideArea.Add(Named("Camera"), [&] { ++wrongs; });
+    EXPECT_TRUE(Solve());
+    EXPECT_EQ(wrongs, 0);
 }
 
 }  // namespace
