@@ -4,6 +4,7 @@
 
 #include "framework/save/save_manager.h"
 #include "framework/util/device_info.h"
+#include "framework/util/list_extension.h"
 #include "framework/util/time/time_utils.h"
 
 namespace Qelta::Game {
@@ -53,12 +54,12 @@ void BaseNotificationManager::ScheduleNormalNotification() {
     const DateTime now = LocalNow();
     for (const int days : NORMAL_NOTIFICATION_DAYS) {
         const DateTime day = now + TimeSpan::FromDays(days);
-        const DateTime fireTime = ChangeTime(day, Random().Pick(NORMAL_NOTIFICATION_TIMES), 0);
+        const DateTime fireTime = ChangeTime(day, RandomItem(NORMAL_NOTIFICATION_TIMES), 0);
         if (IsWeekend(day)) {
             Schedule(texts.WeekendTitle, texts.WeekendBody, fireTime);
         } else {
-            const std::string& title = Random().Pick(texts.NormalDaysTitle);
-            Schedule(title, Random().Pick(texts.NormalDaysBody), fireTime);
+            const std::string& title = RandomItem(texts.NormalDaysTitle);
+            Schedule(title, RandomItem(texts.NormalDaysBody), fireTime);
         }
     }
 }

@@ -1,7 +1,5 @@
 #include "shell/rewards/coins/coin_watch_ads_group.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/audio/sound_manager.h"
@@ -55,7 +53,7 @@ void CoinWatchAdsGroup::OnUpdate() {
     _bgImage->SetActive(!_canWatchAds);
     if (!_canWatchAds) {
         _countdownText->SetText(
-            fmt::format("{:02}:{:02}:{:02}", remaining / 3600, remaining / 60 % 60, remaining % 60));
+            TimeUtils::FloatToTimeString(static_cast<float>(remaining), /*displayHours=*/true));
     }
 }
 

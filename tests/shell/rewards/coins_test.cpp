@@ -53,19 +53,27 @@ TEST_F(CoinsTest, TooFewCoinsBuyNothing) {
 }
 
 TEST_F(CoinsTest, TheCoinAdCoolsDownForADayFromATimeInAnyCommonForm) {
-    const std::pair<std::string, bool> cases[] = {
+    const struct {
+        std::string saved;
+        bool isAvailable;
+        std::string_view countdown = "";  // looked at where it is given
+    } cases[] = {
         {"", true},
         {"not a time", true},
-        {DateText::Write(TimeUtils::GetCurrentTime() - TimeSpan::FromSeconds(60)), false},
+        {DateText::Write(TimeUtils::GetCurrentTime() - TimeSpan::FromSeconds(60)), false, "23:59:00"},
+        {DateText::Write(TimeUtils::GetCurrentTime() - TimeSpan::FromSeconds(82'795)), false, "01:00:05"},
         {"3/1/2026 10:00:01 AM", false},  // as a device's culture once wrote it: a minute short of a day
         {"3/1/2026 9:59:59 AM", true},
     };
     Object& group = Spawn(
         R"({"rect": {}, "Canvas": {}, "children": [{"template": "templates/rewards/coin_ads_group"}]})");
-    for (const auto& [saved, isAvailable] : cases) {
+    for (const auto& [saved, isAvailable, countdown] : cases) {
         UserData::I().SetLastTimeWatchAdsToGetCoin(saved);
         RunFrames(1);
         EXPECT_EQ(!group.FindChild("CoinsForAd/Cooling")->IsActive(), isAvailable) << saved;
+        if (!countdown.empty()) {
+            EXPECT_EQ(group.FindChild("CoinsForAd/Cooling/Label")->Get<Text>().GetText(), countdown) << saved;
+        }
     }
 }
 
