@@ -1,7 +1,11 @@
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/collider.h"
+#include "framework/audio/vibration_manager.h"
 #include "gameplay/items/item_drag_into_box_controller.h"
+#include "platform/desktop/journal.h"
 #include "tests/support/fingers.h"
 #include "tests/support/game_test.h"
 #include "tools/playtest/target.h"
@@ -43,6 +47,45 @@ TEST_P(PackageLevelTest, AfterAnyFumblingItIsWonWithEveryItemInItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PackageLevelTest, testing::Values(1, 2));
+
+class HeldThingTest : public GameTest {
+protected:
+    size_t Pulses() const {
+        size_t pulses = 0;
+        std::ifstream journal(data.Path() + "/" + Platform::Desktop::Journal::FileName);
+        for (std::string line; std::getline(journal, line);)
+            pulses += line.find(R"("haptics")") != std::string::npos;
+        return pulses;
+    }
+};
+
+TEST_F(HeldThingTest, PulsesWhileItIsHeldOnlyWithVibrationOn) {
+    Launch();
+    Play("level 2");
+    Play("wait 1");
+    CloseGiftNotice();
+    Play("until state Playing");
+    Play("wait 2");
+    Play("tap BagThrowItemController");
+    Play("tap BagThrowItemController");
+    Play("wait 2");
+    const auto hold = [&] {
+        auto things = FindAllInWorld<ItemDragIntoBoxController>();
+        std::erase_if(things, [](const auto* thing) { return !thing->CanDrag(); });
+        const size_t before = Pulses();
+        const Vec2 grip = Playtest::ScreenPointOf(things.at(0)->Self());
+        FingerDown(grip);
+        FingerMove(grip + Vec2(30, 30), 0.1f);
+        Play("wait 3");
+        FingerUp();
+        Play("wait 2");
+        return Pulses() - before;
+    };
+
+    EXPECT_GE(hold(), 3U) << "about one pulse in 0.9 s";
+    Orbkit::VibrationManager::I().SetStatus(false);
+    EXPECT_EQ(hold(), 0U);
+}
 
 }  // namespace
 }  // namespace Testing
