@@ -1,11 +1,9 @@
 #include "tests/support/level_flow_test.h"
 
-#include <fstream>
-
 #include <fmt/format.h>
 
 #include "framework/ui/ui_manager.h"
-#include "platform/desktop/journal.h"
+#include "tests/support/analytics_events.h"
 
 namespace Testing {
 
@@ -57,14 +55,7 @@ bool LevelFlowTest::IsOpen(const std::string& view) {
 }
 
 std::vector<std::string> LevelFlowTest::Events(std::string_view name) const {
-    std::vector<std::string> found;
-    std::ifstream journal(data.Path() + "/" + Platform::Desktop::Journal::FileName);
-    for (std::string line; std::getline(journal, line);) {
-        const Engine::Json entry = Engine::Json::parse(line);
-        if (entry["service"] == "firebase" && entry.value("name", "") == name)
-            found.push_back(entry["params"].dump());
-    }
-    return found;
+    return AnalyticsEvents(data.Path(), name);
 }
 
 }  // namespace Testing

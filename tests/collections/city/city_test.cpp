@@ -17,10 +17,10 @@
 #include "engine/ui/text.h"
 #include "framework/save/save_manager.h"
 #include "framework/ui/ui_manager.h"
-#include "platform/desktop/journal.h"
 #include "shell/config/config_manager.h"
 #include "shell/config/define.h"
 #include "shell/player/user_data.h"
+#include "tests/support/analytics_events.h"
 #include "tests/support/game_test.h"
 #include "tests/support/reward_test.h"
 #include "tests/support/source_folder.h"
@@ -80,11 +80,7 @@ protected:
     }
 
     int Events(std::string_view name) const {
-        int count = 0;
-        std::ifstream journal(data.Path() + "/" + Platform::Desktop::Journal::FileName);
-        for (std::string line; std::getline(journal, line);)
-            count += Engine::Json::parse(line).value("name", "") == name;
-        return count;
+        return static_cast<int>(Testing::AnalyticsEvents(data.Path(), name).size());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "framework/save/save_manager.h"
 #include "platform/files.h"
 #include "shell/player/user_data.h"
+#include "tests/support/analytics_events.h"
 #include "tests/support/game_test.h"
 
 namespace Qelta::Game {
@@ -196,6 +197,24 @@ TEST_F(RoomEditorTest, AThingBoughtIsSavedWhereItLandsEvenIfTheRoomIsLeftOnTheWa
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_FLOAT_EQ(placed[0]["scale"].get<float>(), 1);
     EXPECT_NE(placed[0]["positionX"].get<float>(), 0);
+}
+
+TEST_F(RoomEditorTest, TheRoomAndEachThingBoughtOrThrownOutAreReported) {
+    OpenRoom();
+    Play("tap FreeItemCell");  // the coral sofa
+    Play("wait 1");
+    Play("drag FreeItem 120,930 1");  // into the bin
+    Play("wait 1");
+    Play("scene FreeModeSelection");
+    Play("wait 1");
+
+    const auto events = [this](std::string_view name) { return Testing::AnalyticsEvents(data.Path(), name); };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(events("free_mode_room_select"), Texts({R"({"level_id":1})"}));
+    EXPECT_EQ(events("free_mode_item_apply"),
+              Texts({R"({"level_id":1,"item_id":1,"item_category":1,"coins":60})"}));
+    EXPECT_EQ(events("free_mode_item_remove"), Texts({R"({"level_id":1,"item_id":1})"}));
+    EXPECT_EQ(events("free_mode_open"), Texts({"{}"}));
 }
 
 }  // namespace

@@ -189,6 +189,25 @@ TEST_F(MaxTest, EveryTipFitsEverySizeInEveryLanguage) {
     }
 }
 
+TEST_F(MaxTest, ARewardedAdThatFailsToShowAndOneThatIsClickedAreEachReportedOnce) {
+    Testing::FetchRemoteValues(settings, {});
+    Start();
+    settings.ads = AdSupply::DisplayError;
+    if (Shows(AdType::Reward)) CloseAd();
+    RunSeconds(1);
+    EXPECT_EQ(closings, 1);
+
+    settings.ads = AdSupply::Fill;
+    RunSeconds(1);
+    ASSERT_TRUE(Shows(AdType::Reward));
+    Service<MaxClient>().EventsOf(MaxFormat::Rewarded).OnClicked.Raise();
+    CloseAd();
+    const Texts events = Each("name", "firebase", {{"call", "event"}});
+    EXPECT_EQ(std::ranges::count(events, "ads_reward_show_fail"), 1);
+    EXPECT_EQ(std::ranges::count(events, "ads_reward_click"), 1);
+    EXPECT_EQ(std::ranges::count(events, "ads_reward_show_success"), 1);
+}
+
 TEST_F(MaxTest, AnAdIsReportedToAnalyticsAttributionAndThePublisher) {
     Testing::FetchRemoteValues(settings, {});
     Start();
