@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "services/analytics/firebase_common_event.h"
 #include "services/config/firebase_manager.h"
 #include "shell/claim/fly_in.h"
 #include "shell/config/config_manager.h"
@@ -79,7 +80,7 @@ void CityPopup::OnOpen(const ViewParam& param) {
     ComputeNewCities();
     if (!_newCity.empty()) _currentIndex = _newCity.front();
     ShowCity(0);
-    Logistic::FirebaseManager::I().LogEvent("city_open");
+    Logistic::FirebaseManager::I().LogEvent(Logistic::FirebaseCommonEvent::OPEN_CITY);
 }
 
 void CityPopup::ComputeNewCities() {
@@ -164,7 +165,8 @@ void CityPopup::OnChestClick(bool isClear) {
         _isLoading = false;
         return;
     }
-    Logistic::FirebaseManager::I().LogEvent("city_reward_claim", {{"city_id", cityID}});
+    Logistic::FirebaseManager::I().LogEvent(Logistic::FirebaseCommonEvent::CLAIM_CITY_REWARD,
+                                            {{"city_id", cityID}});
     _currentCity->OpenChest();
     Run(ClaimChest(Payout::Grant({{Goods::Coin, reward.CoinAmount}})));
 }

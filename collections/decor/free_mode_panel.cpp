@@ -13,6 +13,7 @@
 #include "engine/ui/text_field.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/save/save_manager.h"
+#include "services/analytics/firebase_common_event.h"
 #include "services/config/firebase_manager.h"
 #include "shell/ads/popup_ads.h"
 #include "shell/player/user_data.h"
@@ -152,7 +153,7 @@ void FreeModeScene::BuyItem(int id) {
     UserData& player = UserData::I();
     if (player.Coin() < config->price) return;
     player.SetCoin(player.Coin() - config->price);
-    Logistic::FirebaseManager::I().LogEvent("free_mode_item_apply",
+    Logistic::FirebaseManager::I().LogEvent(Logistic::FirebaseCommonEvent::FREE_MODE_APPLY_ITEM,
                                             {{"level_id", FreeModeManager::I().CurrentRoom()},
                                              {"item_id", config->id},
                                              {"item_category", static_cast<int>(config->tab)},

@@ -22,6 +22,7 @@
 #include "framework/ui/ui_manager.h"
 #include "gameplay/input/sprite_button.h"
 #include "levelplay/popups/pause_popup.h"
+#include "services/analytics/firebase_common_event.h"
 #include "services/config/firebase_manager.h"
 #include "shell/config/define.h"
 
@@ -126,7 +127,7 @@ void FreeModeScene::OnStart() {
     OnClickShop();
     SetMode(FreeMode::Edit);
     LoadItem();
-    Logistic::FirebaseManager::I().LogEvent("free_mode_room_select", RoomEvent());
+    Logistic::FirebaseManager::I().LogEvent(Logistic::FirebaseCommonEvent::FREE_MODE_SELECT, RoomEvent());
 }
 
 void FreeModeScene::OnDestroy() {
@@ -375,7 +376,8 @@ void FreeModeScene::ReleaseItem(FreeItem& item) {
         Log::Error("Only the selected thing can be thrown out");
         return;
     }
-    Logistic::FirebaseManager::I().LogEvent("free_mode_item_remove", RoomEvent({{"item_id", item.ID()}}));
+    Logistic::FirebaseManager::I().LogEvent(Logistic::FirebaseCommonEvent::FREE_MODE_REMOVE_ITEM,
+                                            RoomEvent({{"item_id", item.ID()}}));
     _currentItem = nullptr;
     item.SetPlaced(false);
     item.SetNearestItem(nullptr);

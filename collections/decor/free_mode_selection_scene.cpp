@@ -7,6 +7,7 @@
 #include "framework/ui/ui_manager.h"
 #include "services/ads/admob_integration.h"
 #include "services/ads/max_integration.h"
+#include "services/analytics/firebase_common_event.h"
 #include "services/config/firebase_manager.h"
 #include "services/config/game_config.h"
 #include "shell/config/define.h"
@@ -44,7 +45,7 @@ void FreeModeSelectionScene::OnCreate() {
 }
 
 void FreeModeSelectionScene::OnStart() {
-    Logistic::FirebaseManager::I().LogEvent("free_mode_open");
+    Logistic::FirebaseManager::I().LogEvent(Logistic::FirebaseCommonEvent::FREE_MODE_OPEN);
     SoundManager::I().PlayMusic("Bgm-Home");
 }
 

@@ -74,7 +74,7 @@ void ReportSpecialItem() {
 }
 
 void ReportProgress(const std::string& checkpoint, int priority) {
-    if (PassCheckpoint(checkpoint)) Vessa::VFunnelLog("new_player_progress", checkpoint, priority).Send();
+    if (PassCheckpoint(checkpoint)) Vessa::VFunnelLog(FUNNEL_NAME, checkpoint, priority).Send();
 }
 
 }  // namespace Qelta::Game::LevelAnalytics

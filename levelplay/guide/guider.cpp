@@ -20,6 +20,7 @@
 #include "levelplay/boosters/freeze_timer_item.h"
 #include "levelplay/flow/level_analytics.h"
 #include "levelplay/guide/guider_presentation.h"
+#include "services/analytics/firebase_common_event.h"
 #include "shell/player/time_manager.h"
 #include "shell/player/user_data.h"
 
@@ -243,7 +244,7 @@ void Guider::OnClosedBoxClick() {
         _talk = Run(Step2());
     }
     // At once: a quick throw may cut the talk short.
-    Report("Tut_click_the_box", 1);
+    Report(Logistic::FirebaseCommonEvent::CHECK_POINT_1, 1);
 }
 
 Task<> Guider::Step2() {
@@ -324,7 +325,7 @@ void Guider::OnTopButtonClick() {
     if (!_isEnableTutorialPhrase1 || !_isFinishTutorialPhrase1) return;
     _isEnableTutorialPhrase1 = false;
     _isFinishTutorialPhrase1 = false;
-    Report("Tut_drag_object", 2);
+    Report(Logistic::FirebaseCommonEvent::CHECK_POINT_2, 2);
     _talk.Cancel();
     _talk = Run(EndTutorialPhrase1());
 }

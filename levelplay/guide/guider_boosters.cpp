@@ -11,6 +11,7 @@
 #include "levelplay/flow/general_game_manager.h"
 #include "levelplay/guide/guider.h"
 #include "levelplay/guide/guider_presentation.h"
+#include "services/analytics/firebase_common_event.h"
 #include "shell/claim/goods.h"
 #include "shell/player/time_manager.h"
 #include "shell/player/user_data.h"
@@ -116,7 +117,7 @@ Task<> Guider::StartTutorialPhrase2() {
     _awaited = hint;
     isShown = true;
     _isFinishTutorialPhrase2 = true;
-    Report("Tut_booster_hint", 3);
+    Report(Logistic::FirebaseCommonEvent::CHECK_POINT_3, 3);
 }
 
 void Guider::OnHinted(Hintable& /*item*/) {
@@ -180,7 +181,7 @@ void Guider::OnCompassUsed(Item& /*item*/) {
     if (std::exchange(_isFinishTutorialPhrase3, true)) return;
     _awaited = {};
     AddTutorialStep();
-    Report("Tut_booster_compass", 4);
+    Report(Logistic::FirebaseCommonEvent::CHECK_POINT_4, 4);
     Run(EndCompassUsed());
 }
 
@@ -235,7 +236,7 @@ void Guider::OnFreezeTimerUsed() {
     if (std::exchange(_isFinishTutorialPhrase4, true)) return;
     _awaited = {};
     AddTutorialStep();
-    Report("Tut_booster_snowflake", 5);
+    Report(Logistic::FirebaseCommonEvent::CHECK_POINT_5, 5);
     Run(EndFreezeTimerUsed());
 }
 

@@ -9,6 +9,7 @@
 #include "framework/audio/sound_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/util/time/time_utils.h"
+#include "services/analytics/firebase_common_event.h"
 #include "services/config/firebase_manager.h"
 #include "shell/ads/popup_ads.h"
 #include "shell/claim/claim_reward_popup.h"
@@ -51,7 +52,7 @@ void DailyBonusPopup::OnCreate() {
 
 void DailyBonusPopup::OnOpen(const ViewParam& param) {
     BasePopup::OnOpen(param);
-    FirebaseManager::I().LogEvent("daily_reward_open");
+    FirebaseManager::I().LogEvent(Logistic::FirebaseCommonEvent::OPEN_DAILY_BONUS);
     UserData& user = UserData::I();
     const int days = static_cast<int>(_dailyBonusItems.size());
     if (IsDailyBonusDue()) {
@@ -137,7 +138,7 @@ void DailyBonusPopup::Claim(int multiply) {
                                              {"compass_amount", reward.CompassAmount},
                                              {"freeze_timer_amount", reward.FreezeAmount}});
     }
-    FirebaseManager::I().LogEvent("daily_reward_claim", parameters);
+    FirebaseManager::I().LogEvent(Logistic::FirebaseCommonEvent::CLAIM_DAILY_BONUS, parameters);
     item.Claim();
     user.SetClaimedDailyBonusCount(day + 1);
     _isNewDate.SetValue(false);

@@ -10,6 +10,7 @@
 #include "framework/audio/sound_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/widgets/time_format_ext.h"
+#include "services/analytics/firebase_common_event.h"
 #include "services/config/firebase_manager.h"
 #include "shell/ads/popup_ads.h"
 #include "shell/claim/claim_reward_popup.h"
@@ -121,7 +122,7 @@ void OnlineRewardPopup::OnRewardUnlocked(int index) {
 
 void OnlineRewardPopup::OnOpen(const ViewParam& param) {
     BasePopup::OnOpen(param);
-    FirebaseManager::I().LogEvent("online_reward_open");
+    FirebaseManager::I().LogEvent(Logistic::FirebaseCommonEvent::OPEN_ONLINE_REWARD);
     if (OnlineRewardResolver* resolver = Resolver()) {
         resolver->HasRewardUnlocked.ObserveWhileEnabled(*this, [this](bool hasReward) {
             _claimButton->SetInteractable(hasReward);
@@ -176,11 +177,12 @@ void OnlineRewardPopup::Claim(int multiply) {
         data.IsClaimed = true;
         user.AddOnlineRewardClaimed(index);
         const RewardData& reward = data.Data;
-        FirebaseManager::I().LogEvent("online_reward_claim", {{"reward_id", index + 1},
-                                                              {"coin_amount", reward.CoinAmount},
-                                                              {"hint_amount", reward.HintAmount},
-                                                              {"compass_amount", reward.CompassAmount},
-                                                              {"freeze_timer_amount", reward.FreezeAmount}});
+        FirebaseManager::I().LogEvent(Logistic::FirebaseCommonEvent::CLAIM_ONLINE_REWARD,
+                                      {{"reward_id", index + 1},
+                                       {"coin_amount", reward.CoinAmount},
+                                       {"hint_amount", reward.HintAmount},
+                                       {"compass_amount", reward.CompassAmount},
+                                       {"freeze_timer_amount", reward.FreezeAmount}});
         sum.CoinAmount += reward.CoinAmount;
         sum.HintAmount += reward.HintAmount;
         sum.FreezeAmount += reward.FreezeAmount;

@@ -13,6 +13,7 @@
 #include "framework/save/save_manager.h"
 #include "framework/util/game/curved_move_extensions.h"
 #include "framework/util/time/time_utils.h"
+#include "services/analytics/firebase_common_event.h"
 #include "services/config/firebase_manager.h"
 #include "services/config/game_config.h"
 #include "shell/ads/popup_ads.h"
@@ -120,7 +121,7 @@ void LuckyWheelPopup::OnOpen(const ViewParam& param) {
     _headerBaGroup->SetAlpha(0);
     Tweens::Fade(*_headerBaGroup, 1, HeaderFadeSeconds).SetDelay(HeaderDelay);
     UpdateUI();
-    FirebaseManager::I().LogEvent("open_lucky_wheel");
+    FirebaseManager::I().LogEvent(Logistic::FirebaseCommonEvent::OPEN_LUCKY_WHEEL);
 }
 
 void LuckyWheelPopup::OnClose() {
@@ -179,7 +180,7 @@ void LuckyWheelPopup::OnSpinButtonClick() {
     user.SetLuckyWheelWatchAdCount(0);
     user.SetLastTimeSpinLuckyWheel(TimeUtils::GetCurrentTime());
     user.SetLuckyWheelSpinCount(user.LuckyWheelSpinCount() + 1);
-    FirebaseManager::I().LogEvent("spin_lucky_wheel",
+    FirebaseManager::I().LogEvent(Logistic::FirebaseCommonEvent::SPIN_LUCKY_WHEEL,
                                   {{"is_free_spin", wasFree}, {"spin_count", user.LuckyWheelSpinCount()}});
     Credit(_resultType);
     _luckyWheelSpin->StartSpin((static_cast<float>(_resultType) + 0.5f) * -SectorDegrees);
