@@ -31,7 +31,6 @@ public:
 
     static void Describe(Type<ItemOnBase>& type);
 
-    int ItemID() const { return _itemID; }
     /// Empty and locked; a piece of a level that doesn't exist shows no lock, and can't be placed or opened.
     void Setup(int pieceID, Place place, ShowDetail showDetail);
     /// Found: burnt in when placed, otherwise offered with the unlock button.

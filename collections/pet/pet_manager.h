@@ -62,7 +62,6 @@ public:
     /// Those that name a level.
     const Configs& UnlockableItemConfigs() const { return _unlockableItemConfigs; }
     const std::vector<const PetItemDataConfig*>& EquippedItemConfigs() const { return _equippedItemConfigs; }
-    const Configs& AllItemConfigs() const { return _itemConfigs; }
 
     std::string SaveKey() const override { return "PetManager"; }
     void SetData(const std::string& data) override;

@@ -34,9 +34,7 @@ public:
 
     /// The layers of the objects that it draws.
     LayerMask CullingMask() const { return _cullingMask; }
-    void SetCullingMask(LayerMask layers) { _cullingMask = layers; }
     Color Background() const { return _background; }
-    void SetBackground(Color color) { _background = color; }
 
     static constexpr Color Paper{1, 246 / 255.f, 229 / 255.f};
 

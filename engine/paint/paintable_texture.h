@@ -107,7 +107,6 @@ private:
     int _visibleCount = 0;
     int _changedCount = 0;
     uint64_t _revision = 0;
-    uint64_t _notified = 0;
     bool _isUniform = false;  // every pixel is the source tinted by `_uniformFill`
     Color _uniformFill;
 };

@@ -29,11 +29,6 @@ Tween Tween::SetLoops(int count, LoopType type) const {
     return *this;
 }
 
-Tween Tween::SetRealTime() const {
-    if (_state) _state->settings.isRealTime = true;
-    return *this;
-}
-
 Tween Tween::SetId(std::string id) const {
     if (_state) _state->settings.id = std::move(id);
     return *this;
@@ -51,14 +46,6 @@ Tween Tween::Relative() const {
 
 bool Tween::IsActive() const {
     return _state && _state->IsActive();
-}
-
-void Tween::Pause() const {
-    if (_state) _state->settings.isPaused = true;
-}
-
-void Tween::Resume() const {
-    if (_state) _state->settings.isPaused = false;
 }
 
 void Tween::Kill() const {

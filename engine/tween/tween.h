@@ -38,8 +38,6 @@ public:
     Tween SetDelay(float seconds) const;
     /// How often it plays in all, or `Endless`; 0 counts as 1. A sequence takes `Incremental` as `Restart`.
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
-    /// Goes on while the time scale is 0.
-    Tween SetRealTime() const;
     /// A tag for `Tweens::KillTagged`; any number of tweens can share one.
     Tween SetId(std::string id) const;
     /// Starts from this value, and applies it at once.
@@ -64,10 +62,8 @@ public:
         return On(Moment::Complete, owner, std::move(callback));
     }
 
-    /// True until it completes, is killed or loses its target; also while it waits or is paused.
+    /// True until it completes, is killed or loses its target; also while it waits.
     bool IsActive() const;
-    void Pause() const;
-    void Resume() const;
     /// Ends it where it is.
     void Kill() const;
     /// Ends it at its end, with the callbacks that are still due. An endless one is killed.

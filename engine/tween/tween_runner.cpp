@@ -17,12 +17,11 @@ void TweenRunner::ForEach(FunctionRef<void(TweenState&)> visit) {
 }
 
 void TweenRunner::Update() {
-    const Clock& time = Time();
+    const float seconds = Time().Delta();
     ForEach([&](TweenState& tween) {
-        const float seconds = tween.settings.isRealTime ? time.RealDelta() : time.Delta();
         if (!tween.Target()) {
             tween.End();
-        } else if (!tween.settings.isPaused && seconds > 0) {
+        } else if (seconds > 0) {
             tween.Advance(seconds);
         }
     });

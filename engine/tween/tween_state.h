@@ -18,8 +18,6 @@ public:
         double delay = 0;
         int loops = 1;
         LoopType loopType = LoopType::Restart;
-        bool isRealTime = false;
-        bool isPaused = false;
         std::string id;
     };
 

@@ -16,10 +16,6 @@ public:
     bool IsInteractable() const { return _isInteractable; }
     void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
 
-    /// When off, touches pass through.
-    bool TakesTouches() const { return _takesTouches; }
-    void SetTakesTouches(bool takesTouches) { _takesTouches = takesTouches; }
-
     /// Whether no group on or above an object has switched interaction off.
     static bool AllowsInteraction(const Object& object);
 
@@ -28,7 +24,7 @@ public:
 private:
     float _alpha = 1;
     bool _isInteractable = true;
-    bool _takesTouches = true;
+    bool _takesTouches = true;  // when off, touches pass through
 };
 
 }  // namespace Engine

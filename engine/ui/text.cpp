@@ -101,8 +101,7 @@ void Text::Paint(const CanvasPainter& painter) const {
     if (painter.place.Determinant() == 0 || !painter.list.VisibleArea().Overlaps(painter.place.Bounds(reach)))
         return;
 
-    const auto shown =
-        std::span(layout.characters).first(std::clamp(_visibleCharacters, 0, CharacterCount()));
+    const std::span shown(layout.characters);
     const GlyphBrush brush(painter, FontOf(_style.weight), layout.fontSize);
     // The lower coats would show through a fading text and muddy it, so they fade ahead of it.
     const float opacity = Alpha() * painter.alpha;

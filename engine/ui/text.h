@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -13,8 +12,6 @@ namespace Engine {
 /// Words in a rectangle: wrapped, and shrunk if they don't fit. By default ink-coloured and no touch target.
 class Text final : public Graphic {
 public:
-    static constexpr int AllCharacters = std::numeric_limits<int>::max();
-
     static void Describe(Type<Text>& type);
     Text();
 
@@ -25,14 +22,8 @@ public:
     void SetKey(std::string_view key);
 
     const TextStyle& Style() const { return _style; }
-    void SetStyle(const TextStyle& style) { _style = style; }
     float FontSize() const { return _style.size; }
     void SetFontSize(float size) { _style.size = size; }
-
-    int CharacterCount() const { return static_cast<int>(Layout().characters.size()); }
-    /// Draws only the first characters, each where it will stand in the whole text.
-    int VisibleCharacters() const { return _visibleCharacters; }
-    void SetVisibleCharacters(int count) { _visibleCharacters = count; }
 
     /// Where the characters are now, in the object's own space.
     const TextLayout& Layout() const { return _shown.For(GetText(), _style, GetRect().LocalRect()); }
@@ -63,7 +54,6 @@ private:
     Color _outlineColor;
     Vec2 _shadow{0};  // its offset
     Color _shadowColor;
-    int _visibleCharacters = AllCharacters;
 
     mutable CachedLayout _shown;
     mutable CachedLayout _unwrapped;

@@ -15,9 +15,6 @@ namespace Qelta::Template::Organization {
 /// Nothing is asked on entering: a step whose work is all done already waits for the next event. A step
 /// with a latch completes once in its life, even if it is entered again; one without asks at every event.
 class WaitingStep : public Game::State {
-public:
-    bool IsStepCompleted() const { return _isCompleted; }
-
 protected:
     enum class Latch { None, Once };
 

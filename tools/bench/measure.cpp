@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <numeric>
 
 #include "app/launch.h"
 #include "app/types/types.h"
@@ -44,10 +43,6 @@ double Samples::PercentileMs(double percent) const {
     std::ranges::sort(sorted);
     const auto rank = static_cast<size_t>(std::ceil(percent / 100 * static_cast<double>(sorted.size())));
     return sorted.at(std::clamp<size_t>(rank, 1, sorted.size()) - 1);
-}
-
-double Samples::TotalMs() const {
-    return std::accumulate(_milliseconds.begin(), _milliseconds.end(), 0.0);
 }
 
 }  // namespace Bench

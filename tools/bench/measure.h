@@ -48,7 +48,6 @@ public:
     /// The time that this share of the runs, in percent, took at most.
     double PercentileMs(double percent) const;
     double MaxMs() const { return PercentileMs(100); }
-    double TotalMs() const;
     const std::vector<double>& Each() const { return _milliseconds; }
     /// In all the runs but the first few, which fill the caches and the buffers.
     double SteadyAllocations() const { return static_cast<double>(_steadyAllocations); }

@@ -113,18 +113,12 @@ TEST_F(TweenTest, APathPassesItsPointsAtAnEvenPace) {
     EXPECT_TRUE(SamePoint(box->Position(), {9, 0, 0})) << "a path of no length";
 }
 
-TEST_F(TweenTest, StandsStillWhenPausedAndWithGameTimeUnlessRealTime) {
-    int count = 0;
-    Tweens::Value(*owner, 0, 2'000'000'001, 1, [&](int value) { count = value; }).SetRealTime();
-    const Tween slide = Slide(1, 1);
+TEST_F(TweenTest, StandsStillWithGameTime) {
+    Slide(1, 1);
     Time().SetScale(0);
     RunSeconds(1);
-    EXPECT_EQ(count, 2'000'000'001);
-    Time().SetScale(1);
-    slide.Pause();
-    RunSeconds(1);
     EXPECT_EQ(X(), 0);
-    slide.Resume();
+    Time().SetScale(1);
     RunSeconds(0.5);
     EXPECT_NEAR(X(), 0.5f, Tolerance);
 }

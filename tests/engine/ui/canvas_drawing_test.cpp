@@ -89,16 +89,12 @@ TEST_F(CanvasDrawingTest, GroupsFadeAndAButtonSquashesAndGreysOut) {
     EXPECT_NEAR(grey.r, grey.g, 4);
 }
 
-TEST_F(CanvasDrawingTest, TextStandsInTheSamePlaceInAnyWindowAndWhileItIsRevealed) {
+TEST_F(CanvasDrawingTest, TextStandsInTheSamePlaceInAnyWindow) {
     Show(R"({"name": "T", "rect": {}, "Text": {"text": "HЖH", "size": 200, "color": "#FFFFFF"}})");
     const Rect whole = InkBounds(0.5f);
     EXPECT_LT(glm::distance(whole.Center(), Middle), 4);
     EXPECT_NEAR(whole.Size().y, 142, 6);
     EXPECT_LT(glm::distance(InkBounds(0.2f).max, whole.max), 8);
-
-    Named("T").Get<Text>().SetVisibleCharacters(1);
-    EXPECT_EQ(InkBounds(0.5f).min.x, whole.min.x);
-    EXPECT_LT(InkBounds(0.5f).max.x, Middle.x);
 }
 
 }  // namespace
