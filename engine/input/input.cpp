@@ -45,7 +45,6 @@ bool InputLayer::IsOverInterface(Vec2 position) const {
 }
 
 void InputLayer::Deliver() {
-    _wasBackPressed = false;
     if (_finger) {
         _finger->lastPosition = _finger->position;
         _finger->wentDownThisFrame = false;
@@ -135,7 +134,6 @@ void InputLayer::PressKey(Key key) {
         if (key == Key::Back) _overlay->OnBack();
         return;
     }
-    _wasBackPressed |= key == Key::Back;
     OnKey.Raise(key);
 }
 

@@ -67,7 +67,6 @@ public:
     /// Where the finger or the mouse was last seen.
     Vec2 PointerPosition() const { return _pointer; }
     bool IsOverInterface(Vec2 position) const;
-    bool WasBackPressedThisFrame() const { return _wasBackPressed; }
 
     Event<const Finger&> OnFingerDown;
     /// Just before an update whose delta isn't zero.
@@ -107,7 +106,6 @@ private:
     double _pressTime = 0;
     bool _hasStrayed = false;
     Vec2 _pointer{0};
-    bool _wasBackPressed = false;
 
     Ref<InputOverlay> _overlay;
     Ref<InputOverlay> _touchedOverlay;

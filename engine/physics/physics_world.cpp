@@ -52,13 +52,6 @@ Hits PhysicsWorld::OverlapPoint(Vec2 point, LayerMask layers, Hits buffer) const
     return Raycast(point, Vec2(0), 0, layers, buffer);
 }
 
-Hits PhysicsWorld::OverlapCollider(const Collider& collider, LayerMask layers, Hits buffer) const {
-    return Gather(_colliders, layers, buffer, [&](Collider& other) -> std::optional<RaycastHit> {
-        if (&other == &collider || !collider.Overlaps(other)) return {};
-        return RaycastHit{&other, other.Bounds().Center()};
-    });
-}
-
 void PhysicsWorld::Dismiss(Collider& collider) {
     std::erase(_colliders, &collider);
     if (World::Current().IsQuitting()) return;

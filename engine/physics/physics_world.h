@@ -31,8 +31,6 @@ public:
     /// A collider that holds the origin is hit at distance zero; without a direction, no other is.
     Hits Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers, Hits buffer) const;
     Hits OverlapPoint(Vec2 point, LayerMask layers, Hits buffer) const;
-    /// The other colliders that this one overlaps. The point of each hit is the centre of its bounds.
-    Hits OverlapCollider(const Collider& collider, LayerMask layers, Hits buffer) const;
 
 private:
     friend class Collider;

@@ -122,9 +122,7 @@ TEST_F(InputTest, AnOverlayTakesEverythingWhileItLives) {
 
     Input().FeedKey(Key::Back);
     RunFrames();
-    EXPECT_TRUE(Input().WasBackPressedThisFrame());
-    RunFrames();
-    EXPECT_FALSE(Input().WasBackPressedThisFrame());
+    EXPECT_THAT(heard, ElementsAre("down", "lost", "key"));
 }
 
 TEST(FingerTest, TurnsTheShortWayAboutAPoint) {

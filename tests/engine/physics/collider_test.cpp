@@ -103,7 +103,6 @@ TEST_F(ColliderTest, OverlapsRespectAConcaveOutline) {
         EXPECT_EQ(cup.Overlaps(other), overlaps) << json;
         EXPECT_EQ(other.Overlaps(cup), overlaps) << json;
     }
-    EXPECT_EQ(Physics().OverlapCollider(cup, LayerMask::All(), buffer).size(), 4);
 }
 
 TEST_F(ColliderTest, RaysGiveTheNearestHitsOnTheirLayers) {
