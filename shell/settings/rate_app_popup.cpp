@@ -1,5 +1,7 @@
 #include "shell/settings/rate_app_popup.h"
 
+#include <utility>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_field.h"
@@ -59,7 +61,18 @@ void RateAppPopup::OnOpen(const ViewParam& param) {
     for (const Ref<Star>& star : _stars) star->SetDeactiveStar();
     _inputField->SetText("");
     _starPicked = 0;
+    _isReviewDue = false;
     Service<Shown>().isShowed = true;
+}
+
+void RateAppPopup::OnClose() {
+    BasePopup::OnClose();
+    // A player who gave many stars and then left in the short wait has still rated the game.
+    AskForReviewIfDue();
+}
+
+void RateAppPopup::AskForReviewIfDue() {
+    if (std::exchange(_isReviewDue, false)) RateAppManager::I().ShowPopup();
 }
 
 void RateAppPopup::ShowFeedback(bool isShown) {
@@ -85,8 +98,9 @@ void RateAppPopup::OnStarClick(int index) {
     }
     if (_btnSubmit->Self().IsActive()) return;  // the player began with few stars, and finishes with submit
     user.SetIsAppRated(true);
+    _isReviewDue = true;
     InvokeDelay(*this, ReviewDelay, [this] {
-        RateAppManager::I().ShowPopup();
+        AskForReviewIfDue();
         CloseSelf();
     });
 }

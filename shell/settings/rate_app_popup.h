@@ -37,6 +37,7 @@ public:
     static void Describe(Type<RateAppPopup>& type);
 
     void OnOpen(const ViewParam& param) override;
+    void OnClose() override;
     void OnStarClick(int index);
 
 private:
@@ -44,12 +45,14 @@ private:
     void OnBtnSubmitClick();
     void OnBtnCancelClick();
     void ShowFeedback(bool isShown);
+    void AskForReviewIfDue();
 
     std::vector<Ref<Star>> _stars;
     Ref<TextField> _inputField;
     Ref<Button> _btnSubmit;
     Ref<Button> _btnCancel;
     int _starPicked = 0;
+    bool _isReviewDue = false;  // many stars were given, and the store hasn't been asked yet
 };
 
 }  // namespace Qelta::Game

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/text/localisation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/lists/dropdown.h"
@@ -85,6 +87,26 @@ TEST_F(SettingsTest, FewStarsAskForWordsAndManyForTheStore) {
     RunSeconds(2);
     EXPECT_EQ(JournalOf("review").size(), asked);
     EXPECT_TRUE(UIManager::I().IsSpecificViewShown(Define::UIName::RATE_APP_POPUP));
+}
+
+TEST_F(SettingsTest, FiveStarsReachTheStoreOnceEvenIfThePlayerLeavesAtOnce) {
+    const auto requests = [this] {
+        return std::ranges::count_if(JournalOf("review"), [](const std::string& line) {
+            return line.find("\"request\"") != std::string::npos;
+        });
+    };
+    for (const bool leaves : {false, true}) {
+        UserData::I().SetIsAppRated(false);
+        auto& rate = *UIManager::I().Open<RateAppPopup>(Define::UIName::RATE_APP_POPUP);
+        RunSeconds(0.5);
+        const auto before = requests();
+        rate.OnStarClick(4);
+        EXPECT_TRUE(UserData::I().IsAppRated());
+        if (leaves) Named("Close").Get<Button>().OnClick.Raise();
+        RunSeconds(2);
+        EXPECT_EQ(requests(), before + 1) << (leaves ? "left in the wait" : "waited");
+        EXPECT_FALSE(UIManager::I().IsSpecificViewShown(Define::UIName::RATE_APP_POPUP));
+    }
 }
 
 }  // namespace
