@@ -1,5 +1,6 @@
 #include "shell/startup/inittialize_data_for_test.h"
 
+#include "collections/pet/tutorial_manager.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/audio/vibration_manager.h"
 #include "levelplay/effects/vfx_manager.h"
@@ -14,7 +15,7 @@ void InittializeDataForTest::OnCreate() {
     // After a real start-up, loading the save again would undo what has been played since it was written.
     if (LevelManager::I().CurrentConfig()) return;
 
-    StartUp::LoadSave({&UserData::I(), &VibrationManager::I(), &SoundManager::I()});
+    StartUp::LoadSave({&UserData::I(), &VibrationManager::I(), &SoundManager::I(), &TutorialManager::I()});
     GameConfig::I().Init();
     VFXManager::I().Init();
     LevelManager::I().SetCurrentConfig(LevelManager::I().Configs().front());
