@@ -10,6 +10,8 @@ void DragToTrigger::Describe(Type<DragToTrigger>& type) {
     type.Field("_radius", &DragToTrigger::_radius).Positive();
     type.Field("_canActiveEffect", &DragToTrigger::_canActiveEffect);
     type.Field("_waitForTargetActive", &DragToTrigger::_waitForTargetActive);
+    type.Field("_onMoveIn", &DragToTrigger::_onMoveIn);
+    type.Field("_onMoveOut", &DragToTrigger::_onMoveOut);
     type.Operation("SetCanActiveEffect", &DragToTrigger::SetCanActiveEffect);
 }
 
@@ -17,8 +19,18 @@ void DragToTrigger::OnCreate() {
     GetItemDrag().OnBeginDrag.Add(*this, [this] { _isIn = false; });
     GetItemDrag().OnDrop.Add(*this, [this] {
         _isIn = false;
-        onMoveOut.Raise();
+        MoveOut();
     });
+}
+
+void DragToTrigger::MoveIn() {
+    onMoveIn.Raise();
+    _onMoveIn.Invoke();
+}
+
+void DragToTrigger::MoveOut() {
+    onMoveOut.Raise();
+    _onMoveOut.Invoke();
 }
 
 void DragToTrigger::WhileDragged() {
@@ -26,7 +38,12 @@ void DragToTrigger::WhileDragged() {
     if (_waitForTargetActive && !_targetObject->IsActiveInHierarchy()) return;
 
     const bool isIn = IsWithinReach(*_targetObject, _radius);
-    if (std::exchange(_isIn, isIn) != isIn) (isIn ? onMoveIn : onMoveOut).Raise();
+    if (std::exchange(_isIn, isIn) == isIn) return;
+    if (isIn) {
+        MoveIn();
+    } else {
+        MoveOut();
+    }
 }
 
 }  // namespace Qelta::Template::Organization

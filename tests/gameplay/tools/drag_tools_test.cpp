@@ -159,12 +159,17 @@ TEST_F(DragToolsTest, ShowsHiddenTargetsAgainAndAgain) {
 }
 
 TEST_F(DragToolsTest, ATriggerReportsEachCrossingAndEachRelease) {
-    BuildTool(R"("DragToTrigger": {"_targetObject": "Sink", "_canActiveEffect": true})",
-              R"({"name": "Sink"})");
+    BuildTool(R"("DragToTrigger": {"_targetObject": "Sink", "_canActiveEffect": true,
+                  "_onMoveIn": [{"target": "Splash", "call": "SetActive", "value": true}],
+                  "_onMoveOut": [{"target": "Splash", "call": "SetActive", "value": false}]})",
+              R"({"name": "Sink"}, {"name": "Splash", "active": false})");
     Note(The<DragToTrigger>("Tool").onMoveIn, "in");
     Note(The<DragToTrigger>("Tool").onMoveOut, "out");
     Grab("Tool");
-    FingerMove(OnScreen({0, 4}), 0.5);
+    FingerMove(OnScreen({0, 0.5}), 0.2);
+    EXPECT_TRUE(Named("Splash").IsActive());  // content hears it too
+    FingerMove(OnScreen({0, 4}), 0.3);
+    EXPECT_FALSE(Named("Splash").IsActive());
     FingerUp();
     Named("Sink").SetActive(false);
     DragTo("Tool", {0, 0});
