@@ -20,6 +20,7 @@ public:
 
     void Init(std::vector<Ref<Collider>> areaColliders);
     bool IsActive() const { return _isActive; }
+    const std::vector<Ref<Collider>>& AreaColliders() const { return _areaColliders; }
 
 private:
     void OnCreate() override;

@@ -5,10 +5,16 @@
 #include "engine/paint/change_counter.h"
 #include "engine/paint/paintable_texture.h"
 #include "engine/paint/pen_decal.h"
+#include "engine/physics/collider.h"
 #include "gameplay/items/item_drag.h"
 #include "gameplay/paint/item_brush.h"
+#include "gameplay/paint/item_brush_active_area.h"
+#include "gameplay/paint/item_brush_only_paint_when_drop.h"
 #include "gameplay/paint/item_paintable_controller.h"
 #include "gameplay/paint/sub_item_brush.h"
+#include "tools/playtest/fingers.h"
+#include "tools/playtest/frames.h"
+#include "tools/playtest/solve/aim.h"
 #include "tools/playtest/solve/solver.h"
 #include "tools/playtest/solve/wield.h"
 
@@ -82,9 +88,23 @@ std::vector<Work> WorkOf(const ItemBrush& brush) {
     return work;
 }
 
+/// Where a brush that is kept off until it enters an area still has to go first, if anywhere.
+std::optional<Vec2> GateOf(const ItemBrush& brush) {
+    const auto* gate = brush.Self().Find<ItemBrushActiveArea>();
+    if (!gate || gate->IsActive()) return {};
+    for (const Ref<Collider>& area : gate->AreaColliders()) {
+        if (area && area->IsActiveAndEnabled()) return area->Bounds().Center();
+    }
+    return {};
+}
+
 bool Paint(ItemBrush& brush) {
     auto* itemDrag = brush.Self().Find<ItemDrag>();
     if (!itemDrag) return false;
+    const auto gateFocus = [&] {
+        const auto* gate = brush.Self().Find<ItemBrushActiveArea>();
+        return Vec2(gate ? gate->GetFocusPosition() : brush.Self().Position());
+    };
     for (const Work& work : WorkOf(brush)) {
         if (!work.item || !WantsPaint(brush, *work.item, work.aim)) continue;
         const Status aim = work.aim;
@@ -94,6 +114,7 @@ bool Paint(ItemBrush& brush) {
         // Once enough is done, one more pick-up and release has it judged.
         bool isJudged = false;
         const bool hasMoved = Wield(brush, *itemDrag, [&]() -> std::optional<Vec2> {
+            if (const auto gate = GateOf(brush)) return *gate - gateFocus();
             if (!painted || painted->MeasuredStatus() == aim) {
                 if (std::exchange(isJudged, true)) return {};
                 return Vec2(0.01f, 0);
@@ -107,10 +128,35 @@ bool Paint(ItemBrush& brush) {
     return false;
 }
 
+/// Lets a stamping item go over the part of a picture that still waits for it, nearest the picture's middle.
+bool Stamp(ItemBrushOnlyPaintWhenDrop& stamp) {
+    if (!stamp.CanActiveEffect() || !stamp.CanDrag() || stamp.IsDragging() || stamp.IsGoingHome())
+        return false;
+    const Status aim = AimOf(stamp);
+    for (const Ref<ItemPaintableController>& item : stamp.ItemsPaintable()) {
+        const ChangeCounter* counter = item ? item->GetChangeCounter() : nullptr;
+        if (!counter || counter->TotalCount() == 0 || item->Status() == aim) continue;
+        const auto spot = NextSpot(aim, *item, Vec2(item->Self().Position()));
+        const auto grip = ReachablePointOn(stamp.Self());
+        if (!spot || !grip) continue;
+        const Camera& camera = *Camera::Main();
+        const Vec2 tip =
+            stamp.PaintPoint() ? Vec2(stamp.PaintPoint()->Position()) : Vec2(stamp.Self().Position());
+        const Vec2 gripInWorld = camera.ScreenToWorldPoint(*grip);
+        FingerDown(*grip);
+        FingerMove(camera.WorldToScreenPoint(Vec3(*spot - tip + gripInWorld, 0)), 0.3);
+        FingerUp();
+        RunSeconds(1.2);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void AddPaintSolvers(SolverTable& solvers) {
     solvers.push_back(ForEach<ItemBrush, Paint>);
+    solvers.push_back(ForEach<ItemBrushOnlyPaintWhenDrop, Stamp>);
 }
 
 }  // namespace Playtest
