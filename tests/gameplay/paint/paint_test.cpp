@@ -432,6 +432,28 @@ TEST_F(PaintTest, SolveWipesAndPaintsTheFixtureByTouches) {
     EXPECT_TRUE(The<ItemPaintableController_StatusComplete>("Glaze").IsCompleted());
 }
 
+TEST_F(PaintTest, SolveDipsAGatedClothFirstAndPoursAStampUntilThePictureIsWhole) {
+    BuildPainting(
+        std::string(Cloth) + R"(, "ItemBrushActiveArea": {"_paintPoint": "Tip", "_areaColliders": ["Sink"]})",
+        R"("note": "")", R"({"name": "Sink", "position": [4, 4], "BoxCollider": {"size": 1}},
+        {"template": "templates/paint/paintable", "name": "Foam", "position": [0, -4], "scale": [1, 0.5],
+         "with": {"sprite": "board", "status": "Original", "erased": true}},
+        {"template": "thing", "name": "Bottle", "position": [-4, -6],
+         "ItemBrushOnlyPaintWhenDrop": {"_paintMode": "ReplaceOriginal", "_paintRadius": 1.2, "_itemsPaintable": ["Foam"]}},
+        {"name": "Step", "CanActiveEffectSetter": {"_items": ["Bottle"]}})");
+    RunFrames();
+    Playtest::SolverTable solvers;
+    Playtest::AddPaintSolvers(solvers);
+    const auto anyMove = [&] {
+        return std::ranges::any_of(solvers, [](Playtest::Solver solver) { return solver(); });
+    };
+    for (int move = 0; move < 20 && anyMove(); ++move) RunSeconds(0.5);
+    EXPECT_FALSE(anyMove());
+    EXPECT_TRUE(The<ItemBrushActiveArea>("Tool").IsActive());
+    EXPECT_EQ(Mirror().Status(), Status::Erased);
+    EXPECT_EQ(The<ItemPaintableController>("Foam").Status(), Status::Original);  // more than one pour
+}
+
 TEST_F(PaintTest, AStaticBrushPaintsAtItsPointWhileAnActionListHasItOn) {
     BuildPainting(R"("note": "")", "", R"({"name": "Spray", "position": [1, 1],
         "StaticItemBrush": {"_paintPoint": ".", "_paintRadius": 0.3, "_itemsPaintable": ["Mirror"]}},
