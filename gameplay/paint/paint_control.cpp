@@ -14,6 +14,10 @@ namespace {
 
 constexpr int FramesBeforePenRests = 5;
 
+/// The seeds of stamps. They change nothing that can be seen, so they have a generator of their own: a level
+/// that stamps more or less leaves the game's chance, and all that it decides later, as it was.
+struct StampChance : RandomSource {};
+
 }  // namespace
 
 void PaintControl::Describe(Type<PaintControl>& type) {
@@ -117,7 +121,8 @@ void PaintControl::SetManualPaintByScript(bool isManual) {
 
 void PaintControl::PaintAt(Vec3 worldPosition) {
     if (!_penDecal) return;
-    const int seed = Random().Int(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const int seed =
+        Service<StampChance>().Int(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     _penDecal->HandleHitPoint(false, 0, 1, seed, worldPosition, 0);
 }
 

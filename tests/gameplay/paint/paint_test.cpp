@@ -432,6 +432,21 @@ TEST_F(PaintTest, SolveWipesAndPaintsTheFixtureByTouches) {
     EXPECT_TRUE(The<ItemPaintableController_StatusComplete>("Glaze").IsCompleted());
 }
 
+TEST_F(PaintTest, StampsLeaveTheGamesChanceAsItWas) {
+    const auto chanceAfter = [&](bool stamps) {
+        BuildTool(R"("note": "")", R"({"template": "templates/paint/pen"},
+            {"template": "templates/paint/paintable", "name": "Mirror", "with": {"sprite": "board"}},
+            {"template": "thing", "name": "Seal", "position": [3, -6],
+             "ItemBrushOnlyPaintWhenDrop": {"_paintRadius": 0.5, "_itemsPaintable": ["Mirror"], "_paintTimes": 3}})");
+        The<ItemBrushOnlyPaintWhenDrop>("Seal").SetCanActiveEffect(stamps);
+        DragTo("Seal", {0, 0});
+        RunSeconds(0.5);
+        EXPECT_EQ(MirrorAlphaAt({0, 0}), stamps ? 0 : 255);
+        return Random().Int(0, 1 << 30);
+    };
+    EXPECT_EQ(chanceAfter(true), chanceAfter(false));
+}
+
 TEST_F(PaintTest, SolveDipsAGatedClothFirstAndPoursAStampUntilThePictureIsWhole) {
     BuildPainting(
         std::string(Cloth) + R"(, "ItemBrushActiveArea": {"_paintPoint": "Tip", "_areaColliders": ["Sink"]})",
