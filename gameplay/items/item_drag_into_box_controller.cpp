@@ -11,6 +11,7 @@
 #include "framework/util/game/raycast_helper.h"
 #include "gameplay/boxes/box_controller.h"
 #include "gameplay/input/sorting_order_manager.h"
+#include "gameplay/items/item_throw_when_drop_outside_the_box.h"
 
 namespace Qelta::Template::Organization {
 
@@ -50,8 +51,12 @@ void ItemDragIntoBoxController::Describe(Type<ItemDragIntoBoxController>& type) 
     type.Field("_lastBox", &Item::_lastBox);
     type.Field("_isInBoxInAwake", &Item::_isInBoxInAwake);
     type.Field("CanDropIntoBox", &Item::CanDropIntoBox);
-    type.Rule("_box", "or _boxes must name a box",
-              [](const Item& item) { return item._box || !item._boxes.empty(); });
+    // Litter that is only ever thrown away has nowhere to go.
+    type.Rule("_box", "or _boxes must name a box, unless the item is thrown away when dropped outside one",
+              [](const Item& item) {
+                  return item._box || !item._boxes.empty() ||
+                         item.Self().Find<ItemThrowWhenDropOutsideTheBox>();
+              });
     type.Rule("_deformWhenDropIntoBox", "is needed with _canDeformWhenDropIntoBox", [](const Item& item) {
         return !item._canDeformWhenDropIntoBox || item._deformWhenDropIntoBox;
     });

@@ -3,6 +3,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "gameplay/items/item_drag_hintable_controller.h"
 #include "gameplay/items/item_throw_when_drop_outside_the_box.h"
+#include "tests/support/captured_errors.h"
 #include "tests/support/item_test.h"
 
 namespace Testing {
@@ -190,7 +191,9 @@ TEST_F(ItemDragTest, AHintMakesOneGhostAndItsHighlightGoesAtThePickUp) {
 
 TEST_F(ItemDragTest, LitterFliesOffTheNearerSide) {
     for (const auto& [dropX, endX] : {std::pair(1.f, 20.f), std::pair(0.f, -20.f)}) {
-        BuildCap("", R"("ItemThrowWhenDropOutsideTheBox": {})");
+        // Litter needs no box of its own.
+        Build(R"({"template": "thing", "name": "Cap", "ItemDragIntoBoxController": {},
+                  "ItemThrowWhenDropOutsideTheBox": {}})");
         auto& litter = The<ItemThrowWhenDropOutsideTheBox>("Cap");
         bool isGone = false;
         litter.OnComplete.Add(litter, [&] { isGone = true; });
@@ -199,6 +202,10 @@ TEST_F(ItemDragTest, LitterFliesOffTheNearerSide) {
         ASSERT_TRUE(RunUntil([&] { return isGone; }, 0.6));
         EXPECT_TRUE(IsAt("Cap", {endX, -2}));
     }
+
+    const CapturedErrors errors;
+    Build(R"({"template": "thing", "name": "Cap", "ItemDragIntoBoxController": {}})");
+    EXPECT_THAT(errors.lines, testing::Contains(testing::HasSubstr("must name a box")));
 }
 
 }  // namespace
