@@ -1,10 +1,15 @@
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/collider.h"
 #include "framework/audio/vibration_manager.h"
+#include "gameplay/boxes/bag_throw_item_controller.h"
 #include "gameplay/items/item_drag_into_box_controller.h"
+#include "gameplay/items/item_throw_when_drop_outside_the_box.h"
 #include "platform/desktop/journal.h"
 #include "tests/support/fingers.h"
 #include "tests/support/game_test.h"
@@ -25,6 +30,9 @@ TEST_P(PackageLevelTest, AfterAnyFumblingItIsWonWithEveryItemInItsPlace) {
     CloseGiftNotice();
     Play("until state Playing");
     Play("wait 2");
+    std::vector<Object*> packed;
+    for (auto* bag : FindAllInWorld<BagThrowItemController>(Inactive::Include))
+        std::ranges::copy(bag->Items(), std::back_inserter(packed));
 
     RandomSource chance(1);
     for (int touch = 0; touch < 300; ++touch) {
@@ -40,8 +48,13 @@ TEST_P(PackageLevelTest, AfterAnyFumblingItIsWonWithEveryItemInItsPlace) {
     Play("solve");
 
     for (const auto* item : FindAllInWorld<ItemDragIntoBoxController>(Inactive::Include)) {
+        if (const auto* litter = item->Self().Find<ItemThrowWhenDropOutsideTheBox>()) {
+            EXPECT_TRUE(litter->IsComplete()) << item->Path() << " is tossed away";
+            continue;
+        }
         EXPECT_TRUE(item->IsInsideBox()) << item->Path();
-        EXPECT_EQ(item->DragStyle(), ItemDragModeStyle::FreeInside) << "kept out from under the menu";
+        if (std::ranges::find(packed, &item->Self()) != packed.end())
+            EXPECT_EQ(item->DragStyle(), ItemDragModeStyle::FreeInside) << "kept out from under the menu";
         EXPECT_LT(glm::length(item->Self().LocalPosition()), 0.01f) << item->Path();
     }
 }
