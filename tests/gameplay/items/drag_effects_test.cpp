@@ -41,6 +41,24 @@ TEST_F(DragEffectsTest, ALoopPlaysWhileTheItemMovesAndALittleAfter) {
     EXPECT_EQ(SoundsPlaying(), 0);
 }
 
+TEST_F(DragEffectsTest, AStepGivesTheLoopItsSound) {
+    Build(R"({"template": "thing", "name": "Brush", "ItemDrag": {}, "DragToPlaySfxLoop": {}},
+             {"name": "Glaze", "active": false, "DragToPlaySfxLoopSetter": {"_target": "Brush", "_sfx": "sounds/scrub"}})");
+    const auto rub = [this] {
+        Grab("Brush");
+        for (int step = 1; step <= 3; ++step) {
+            FingerMove(OnScreen({0.2f * static_cast<float>(step), 0}));
+            RunFrames();
+        }
+        const int playing = SoundsPlaying();
+        FingerUp();
+        return playing;
+    };
+    EXPECT_EQ(rub(), 0);
+    Named("Glaze").SetActive(true);
+    EXPECT_EQ(rub(), 1);
+}
+
 TEST_F(DragEffectsTest, EffectsAreLeftAlongTheWayAtMostSoOften) {
     for (const auto& [interval, puffs] : {std::pair{0.f, 8}, {0.2f, 2}}) {
         Build(fmt::format(R"({{"name": "Puffs", "Pool": {{"_objectToPool": "puff", "_initPoolSize": 0}}}},

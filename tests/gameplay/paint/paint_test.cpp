@@ -268,16 +268,29 @@ TEST_F(PaintTest, AClothLooksDirtyAfterASecondOfRubbingButOnlyWhileHeld) {
         {"template": "thing", "name": "Tool", "position": [0, -6], "ItemDrag": {},
          "ItemBrush": {"CanEnableItemPaintableWhenBeginDrag": true}, "children": [
           {"name": "Look", "SpriteRenderer": {"sprite": "square"},
-           "DragToDeformAfterDuration": {"_sprite": "dirty", "_duration": 1}}]})");
+           "DragToDeformAfterDuration": {"_sprite": "dirty", "_duration": 1}}]},
+        {"name": "Polish", "active": false, "DragToDeformAfterDurationSetter": {"_item": "Look", "_sprite": "other"}})");
+    const auto rub = [](int moves) {
+        for (int i = 0; i < moves; ++i) FingerMove(OnScreen({0.2f * static_cast<float>(i % 2), 0}));
+    };
     Grab("Tool");
-    for (int i = 0; i < 50; ++i) FingerMove(OnScreen({0.2f * static_cast<float>(i % 2), 0}));
+    rub(50);
     EXPECT_EQ(SpriteOf("Look"), "square");
-    for (int i = 0; i < 20; ++i) FingerMove(OnScreen({0.2f * static_cast<float>(i % 2), 0}));
+    rub(20);
     EXPECT_EQ(SpriteOf("Look"), "dirty");
     FingerUp();
     EXPECT_EQ(SpriteOf("Look"), "square");
     Grab("Tool");
     EXPECT_EQ(SpriteOf("Look"), "dirty");
+    FingerUp();
+
+    // A step gives it another look, and the rubbing counts from nothing again.
+    Named("Polish").SetActive(true);
+    Grab("Tool");
+    EXPECT_EQ(SpriteOf("Look"), "square");
+    rub(70);
+    EXPECT_EQ(SpriteOf("Look"), "other");
+    FingerUp();
 }
 
 TEST_F(PaintTest, AStainThatIsWipedAwayGoesWithAStar) {

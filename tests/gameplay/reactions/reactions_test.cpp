@@ -182,5 +182,23 @@ TEST_F(ReactionsTest, AnItemShowsWhileHeldAndTintsActsAndMovesHouseAfterItsDrop)
     FingerUp();
 }
 
+TEST_F(ReactionsTest, ABoxLightsUpAtEachThingThatComesIn) {
+    Build(R"({"template": "box", "name": "Shelf", "position": [0, 4],
+              "BoxCollectItemToFadeSprite": {"_spriteRenderer": [
+                {"target": "Glow", "fromColor": "#FFFFFF00", "toColor": "#FFFFFF", "delay": 0.2, "fadeDuration": 0.5}]}},
+             {"template": "thing", "name": "Cup", "ItemDragIntoBoxController": {"_box": "Shelf"}},
+             {"template": "thing", "name": "Glow", "active": false, "position": [4, 0]})");
+    DragTo("Cup", {3, -2});
+    RunSeconds(1);
+    EXPECT_FALSE(Named("Glow").IsActive()) << "only a drop into the box lights it";
+
+    DragTo("Cup", {0, 4});
+    EXPECT_TRUE(Named("Glow").IsActive());
+    RunSeconds(0.15);
+    EXPECT_EQ(AlphaOf("Glow"), 0);
+    RunSeconds(0.6);
+    EXPECT_EQ(AlphaOf("Glow"), 1);
+}
+
 }  // namespace
 }  // namespace Testing
