@@ -1,5 +1,6 @@
 #include "levelplay/guide/guider.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "shell/player/time_manager.h"
@@ -13,6 +14,12 @@ namespace {
 /// The real first level, with its guide.
 class GuiderTest : public Testing::GameTest {
 protected:
+    /// Asks that so many things have come out of the package. The wardrobe's key and three pieces of packing
+    /// paper lie about from the start.
+    void ExpectOut(int count) {
+        Play(fmt::format("expect find ItemDragIntoBoxController found.size == {}", count + 4));
+    }
+
     GuiderTest() { content.Write("scenes/LevelSelection.json", "{}"); }
 
     /// Plays the first level again from its start, with the lesson that far.
@@ -58,14 +65,14 @@ TEST_F(GuiderTest, QuickTapsOnThePackageThrowOutOnlyTheFirstItemUntilItIsPutAway
         Play("wait 0.1");
     }
     Play("wait 2.5");
-    Play("expect find ItemDragIntoBoxController found.size == 1");
+    ExpectOut(1);
     Play("drag Guider._fistItemDragIntoBox Guider._fistItemDragIntoBox._box 0.3");
     Play("wait 2");
     Play("tap Guider._topButton");
     Play("wait 0.5");
     Play("tap Guider._packageBox");
     Play("wait 1");
-    Play("expect find ItemDragIntoBoxController found.size == 2");
+    ExpectOut(2);
 }
 
 TEST_F(GuiderTest, ThingsStillInTheAirWhenTheHintIsDueDoNotLetTheSceneGo) {
@@ -90,11 +97,11 @@ TEST_F(GuiderTest, ThingsStillInTheAirWhenTheHintIsDueDoNotLetTheSceneGo) {
         Play("wait 0.05");
     }
     Play("wait 4");
-    Play("expect find ItemDragIntoBoxController found.size == 8");
+    ExpectOut(8);
     EXPECT_TRUE(TimeManager::I().IsPaused());
     Play("tap Guider._packageBox");
     Play("wait 1");
-    Play("expect find ItemDragIntoBoxController found.size == 8");
+    ExpectOut(8);
     Play("tap HintItem.button");
     Play("wait 1.5");
     EXPECT_EQ(UserData::I().TutorialStep(), 2);
