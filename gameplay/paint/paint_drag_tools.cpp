@@ -1,5 +1,7 @@
 #include "gameplay/paint/paint_drag_tools.h"
 
+#include <utility>
+
 #include "engine/draw/sprite.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/paint/hit_nearby.h"
@@ -85,7 +87,7 @@ void DragToDeformAfterDuration::OnEnable() {
     if (!_itemDrag) return;
     PaintDragTool::OnEnable();
     _itemDrag->OnDrop.WhileEnabled(*this, [this] {
-        if (_spriteRenderer && _oldSprite) _spriteRenderer->SetSprite(_oldSprite);
+        if (_spriteRenderer && std::exchange(_isHeld, false)) _spriteRenderer->SetSprite(_oldSprite);
     });
 }
 
@@ -96,6 +98,7 @@ bool DragToDeformAfterDuration::IsWorking() const {
 void DragToDeformAfterDuration::BeganDrag() {
     if (!_spriteRenderer) return;
     _oldSprite = _spriteRenderer->GetSprite();
+    _isHeld = true;
     ShowIfDue();
 }
 

@@ -75,6 +75,7 @@ private:
     Ref<ItemBrush> _itemBrush;
     Ref<SpriteRenderer> _spriteRenderer;
     Asset<Sprite> _oldSprite;
+    bool _isHeld = false;  ///< `_oldSprite` is the look from before this drag, which may have been none
     float _currentDuration = 0;
 };
 

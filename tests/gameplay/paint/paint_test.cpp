@@ -268,6 +268,8 @@ TEST_F(PaintTest, AClothLooksDirtyAfterASecondOfRubbingButOnlyWhileHeld) {
         {"template": "thing", "name": "Tool", "position": [0, -6], "ItemDrag": {},
          "ItemBrush": {"CanEnableItemPaintableWhenBeginDrag": true}, "children": [
           {"name": "Look", "SpriteRenderer": {"sprite": "square"},
+           "DragToDeformAfterDuration": {"_sprite": "dirty", "_duration": 1}},
+          {"name": "Drip", "note": "shows nothing until rubbed", "SpriteRenderer": {},
            "DragToDeformAfterDuration": {"_sprite": "dirty", "_duration": 1}}]},
         {"name": "Polish", "active": false, "DragToDeformAfterDurationSetter": {"_item": "Look", "_sprite": "other"}})");
     const auto rub = [](int moves) {
@@ -278,8 +280,10 @@ TEST_F(PaintTest, AClothLooksDirtyAfterASecondOfRubbingButOnlyWhileHeld) {
     EXPECT_EQ(SpriteOf("Look"), "square");
     rub(20);
     EXPECT_EQ(SpriteOf("Look"), "dirty");
+    EXPECT_EQ(SpriteOf("Drip"), "dirty");
     FingerUp();
     EXPECT_EQ(SpriteOf("Look"), "square");
+    EXPECT_FALSE(The<SpriteRenderer>("Drip").GetSprite());
     Grab("Tool");
     EXPECT_EQ(SpriteOf("Look"), "dirty");
     FingerUp();
