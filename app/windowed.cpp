@@ -24,8 +24,8 @@ int Play(LaunchOptions& options, std::optional<PixelSize> windowSize) {
     Platform::Desktop::Window window(windowSize);
     options.screenHeight = window.Fit().logicalSize.y;
     options.seed = std::random_device()();
-    Launch launch(options, window, [](World& world) {
-        world.Install<Renderer>();
+    Launch launch(options, window, [&](World& world) {
+        world.Install<Renderer>().ExpectViewport(window.Fit().viewport.size);
         world.Install<AudioDevice, OpenAlDevice>();
     });
     SetIcon(window);

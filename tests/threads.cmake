@@ -3,6 +3,8 @@
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     engine/content/*.cpp engine/core/*.cpp engine/scene/*.cpp engine/task/*.cpp engine/world/*.cpp
     services/publisher/*.cpp tests/services/publisher/*.cpp)
+list(APPEND sources engine/draw/picture.cpp engine/draw/rasteriser.cpp engine/draw/svg_root.cpp
+    tests/engine/draw/rasteriser_test.cpp)
 list(FILTER sources EXCLUDE REGEX "/services/publisher/(consent|update)/|/(action_list|pack_folder)\\.cpp$")
 
 add_executable(thread_tests ${sources}
@@ -19,4 +21,4 @@ target_compile_options(thread_tests PRIVATE -ffunction-sections -fdata-sections)
 target_link_options(thread_tests PRIVATE -Wl,--gc-sections)
 target_link_libraries(thread_tests PRIVATE
     Boost::headers date::date fmt::fmt glm::glm GTest::gmock nlohmann_json::nlohmann_json spdlog::spdlog
-    PkgConfig::Crypto PkgConfig::Curl PkgConfig::HttpServer PkgConfig::Uuid)
+    PkgConfig::Crypto PkgConfig::Curl PkgConfig::HttpServer PkgConfig::SDL PkgConfig::Uuid)

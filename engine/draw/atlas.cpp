@@ -1,6 +1,7 @@
 #include "engine/draw/atlas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/draw/sprite.h"
@@ -17,19 +18,54 @@ void WritePadded(const AtlasPlace& place, const Picture& picture, PixelRect regi
     place.shelf->texture->Write(place.origin, picture, {region.origin - Padding, region.size + 2 * Padding});
 }
 
+/// The whole picture as the atlas sends it, which a worker can make too.
+Picture Padded(const Picture& picture) {
+    return Texture::Staged(picture, {glm::ivec2(-Padding), picture.Size() + 2 * Padding});
+}
+
+/// The place of another detail that is ready: the nearest, and of two as near the sharper.
+const AtlasPlace* NearestReady(const AtlasPlaces& places, size_t detail) {
+    for (size_t step = 1; step < places.atDetail.size(); ++step) {
+        for (const size_t other : {detail + step, detail - step}) {  // the second may wrap, to past the end
+            if (other < places.atDetail.size() && places.atDetail[other].IsValid())
+                return &places.atDetail[other];
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-Atlas::Atlas()
-    : _white(Sprite::FromPicture(Picture({1, 1}, Pixel::From(Color::White())))),
+Atlas::Atlas(int workers)
+    : _rasteriser(workers),
+      _white(Sprite::FromPicture(Picture({1, 1}, Pixel::From(Color::White())))),
       _longestSide(Texture::LongestSide() - 2 * Padding) {}
 
 Atlas::~Atlas() = default;
 
 void Atlas::SetScale(float scale) {
-    if (std::exchange(_scale, scale) != scale) _pages.clear();
+    if (std::exchange(_scale, scale) == scale) return;
+    _pages.clear();
+    for (const Coming& coming : _coming) {
+        if (const auto places = coming.places.lock()) places->coming[coming.detail] = nullptr;
+    }
+    _coming.clear();
 }
 
 void Atlas::Sweep() {
+    // A frame uploads for this long at most; what is needed sooner is uploaded when it is drawn.
+    constexpr std::chrono::milliseconds UploadTime{4};
+    const auto start = std::chrono::steady_clock::now();
+    std::erase_if(_coming, [&](const Coming& coming) {
+        const std::shared_ptr<AtlasPlaces> places = coming.places.lock();
+        if (!places || !places->coming[coming.detail]) return true;
+        if (!_rasteriser.IsDone(*places->coming[coming.detail]) ||
+            std::chrono::steady_clock::now() - start > UploadTime)
+            return false;
+        Arrive(*places, coming.detail);
+        return true;
+    });
+
     for (Page& page : _pages) {
         for (const auto& shelf : page.shelves) {
             if (shelf.use_count() == 1) shelf->usedWidth = 0;
@@ -53,13 +89,55 @@ const AtlasPlace& Atlas::Place(const Sprite& sprite, Vec2 shownSize) {
         return place;
     }
 
+    AtlasPlaces& places = *sprite._places;
     const size_t detail = DetailFor(sprite, shownSize);
-    AtlasPlace& place = sprite._places->atDetail[detail];
-    if (!place.IsValid()) {
-        const PixelSize size = glm::round(sprite.Size() * _scale * AtlasPlaces::Details[detail]);
-        place = Add(Picture::FromSvg(sprite._svg, glm::clamp(size, 1, _longestSide)));
+    if (places.atDetail[detail].IsValid()) return places.atDetail[detail];
+
+    const bool isComing = places.coming[detail] != nullptr;
+    if (isComing && _rasteriser.IsDone(*places.coming[detail])) return Arrive(places, detail);
+    if (const AtlasPlace* standIn = NearestReady(places, detail)) {
+        if (!isComing) Submit(sprite, detail, Rasteriser::Urgency::Soon);
+        return *standIn;
     }
+    if (isComing) return Arrive(places, detail);
+
+    // Nothing can stand in for it, so the picture waits: for another detail if one is on its way already,
+    // else for this one.
+    for (size_t other = 0; other < places.coming.size(); ++other) {
+        if (!places.coming[other]) continue;
+        const AtlasPlace& standIn = Arrive(places, other);
+        Submit(sprite, detail, Rasteriser::Urgency::Soon);
+        return standIn;
+    }
+    places.atDetail[detail] = Add(Picture::FromSvg(sprite._svg, SizeAt(sprite, detail)));
+    return places.atDetail[detail];
+}
+
+void Atlas::RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency) {
+    if (sprite._svg.empty()) return;  // its pixels are there already
+    if (!sprite._places) sprite._places = std::make_shared<AtlasPlaces>();
+    constexpr size_t Detail = AtlasPlaces::UsualDetail;
+    if (!sprite._places->atDetail[Detail].IsValid() && !sprite._places->coming[Detail])
+        Submit(sprite, Detail, urgency);
+}
+
+void Atlas::Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urgency) {
+    sprite._places->coming[detail] = _rasteriser.Submit(
+        [svg = sprite._svg, size = SizeAt(sprite, detail)] { return Padded(Picture::FromSvg(svg, size)); },
+        urgency);
+    _coming.push_back({sprite._places, detail});
+}
+
+const AtlasPlace& Atlas::Arrive(AtlasPlaces& places, size_t detail) {
+    const std::shared_ptr<Rasteriser::Job> job = std::exchange(places.coming[detail], nullptr);
+    AtlasPlace& place = places.atDetail[detail];
+    if (!place.IsValid()) place = AddPadded(_rasteriser.Take(*job));
     return place;
+}
+
+PixelSize Atlas::SizeAt(const Sprite& sprite, size_t detail) const {
+    const PixelSize size = glm::round(sprite.Size() * _scale * AtlasPlaces::Details[detail]);
+    return glm::clamp(size, 1, _longestSide);
 }
 
 size_t Atlas::DetailFor(const Sprite& sprite, Vec2 shownSize) const {
@@ -77,14 +155,18 @@ size_t Atlas::DetailFor(const Sprite& sprite, Vec2 shownSize) const {
 }
 
 AtlasPlace Atlas::Add(const Picture& picture) {
-    const PixelSize padded = picture.Size() + 2 * Padding;
-    AtlasPlace place{.shelf = FindRoom(padded)};
-    place.origin = glm::ivec2(place.shelf->usedWidth, place.shelf->bottom) + Padding;
-    place.shelf->usedWidth += padded.x;
+    return AddPadded(Padded(picture));
+}
+
+AtlasPlace Atlas::AddPadded(const Picture& padded) {
+    AtlasPlace place{.shelf = FindRoom(padded.Size())};
+    const glm::ivec2 corner(place.shelf->usedWidth, place.shelf->bottom);
+    place.origin = corner + Padding;
+    place.shelf->usedWidth += padded.Size().x;
 
     const Vec2 pageSize = place.shelf->texture->Size();
-    place.uv = {Vec2(place.origin) / pageSize, Vec2(place.origin + picture.Size()) / pageSize};
-    WritePadded(place, picture, {.size = picture.Size()});
+    place.uv = {Vec2(place.origin) / pageSize, Vec2(corner + padded.Size() - Padding) / pageSize};
+    place.shelf->texture->WriteStaged(corner, padded);
     return place;
 }
 

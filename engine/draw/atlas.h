@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/content/asset.h"
+#include "engine/draw/rasteriser.h"
 #include "engine/draw/texture.h"
 
 namespace Engine {
@@ -37,20 +38,31 @@ struct AtlasPlaces {
     static constexpr size_t UsualDetail = 2;
 
     std::array<AtlasPlace, Details.size()> atDetail;
+    /// What is being rasterised, off the main thread, for the details that have no place yet.
+    std::array<std::shared_ptr<Rasteriser::Job>, Details.size()> coming;
 };
 
-/// Packs sprites into a few large textures when they are first drawn.
+/// Packs sprites into a few large textures when they are first drawn, or ahead of that.
 class Atlas {
 public:
-    Atlas();
+    explicit Atlas(int workers = Rasteriser::DefaultWorkers());
     ~Atlas();
 
     /// The window's real pixels to a logical one. After a change, all is rasterised anew.
     void SetScale(float scale);
-    /// Frees the room of the sprites that are gone. Not while a picture is being made.
+    float Scale() const { return _scale; }
+    /// Frees the room of the sprites that are gone, and uploads some of the drawings that have been
+    /// rasterised ahead. Not while a picture is being made.
     void Sweep();
 
-    /// The sprite, fit to be shown this many real pixels large.
+    /// Has a drawing rasterised off the main thread, at the usual detail, unless it has been already.
+    void RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency = Rasteriser::Urgency::Soon);
+    /// Whether anything that was rasterised ahead is still to be uploaded.
+    bool IsRasterisingAhead() const { return !_coming.empty(); }
+
+    /// The sprite, fit to be shown this many real pixels large. A drawing that isn't ready at that detail
+    /// is shown at another one for the frame or two that a worker takes to rasterise it, if there is one;
+    /// else the picture waits for it, so nothing is ever drawn without all of its parts.
     const AtlasPlace& Place(const Sprite& sprite, Vec2 shownSize);
 
     const Sprite& White() const { return *_white; }
@@ -67,11 +79,25 @@ private:
         std::vector<std::shared_ptr<AtlasShelf>> shelves;  // from the bottom up
     };
 
+    /// A drawing on its way, for `Sweep` to upload.
+    struct Coming {
+        std::weak_ptr<AtlasPlaces> places;
+        size_t detail;
+    };
+
     size_t DetailFor(const Sprite& sprite, Vec2 shownSize) const;
+    PixelSize SizeAt(const Sprite& sprite, size_t detail) const;
+    void Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urgency);
+    /// Uploads what was rasterised for this detail.
+    const AtlasPlace& Arrive(AtlasPlaces& places, size_t detail);
     AtlasPlace Add(const Picture& picture);
+    /// For a picture from `Texture::Staged` with the padding around it.
+    AtlasPlace AddPadded(const Picture& padded);
     std::shared_ptr<AtlasShelf> FindRoom(PixelSize size);
 
     std::list<Page> _pages;
+    Rasteriser _rasteriser;
+    std::vector<Coming> _coming;
     Asset<Sprite> _white;
     float _scale = 1;
     int _longestSide;

@@ -5,6 +5,12 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/draw_order.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/sprite_mask.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/cutout.h"
+#include "engine/ui/image.h"
 #include "engine/world/screen.h"
 #include "engine/world/world.h"
 
@@ -24,6 +30,28 @@ struct Shot {
 
 Shot ScreenShot(PixelSize size) {
     return {size, Camera::Main(), true};
+}
+
+float ScaleOf(PixelSize viewport) {
+    return static_cast<float>(viewport.x) / LogicalScreen::Width;
+}
+
+const Sprite* SpriteShownBy(const Component& component) {
+    if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(&component))
+        return renderer->GetSprite().Get();
+    if (const auto* image = dynamic_cast<const Image*>(&component)) return image->GetSprite().Get();
+    if (const auto* cutout = dynamic_cast<const Cutout*>(&component)) return cutout->GetSprite().Get();
+    if (const auto* mask = dynamic_cast<const SpriteMask*>(&component)) return mask->GetSprite().Get();
+    return nullptr;
+}
+
+void RasteriseBelow(const Object& object, Atlas& atlas, Rasteriser::Urgency urgency) {
+    for (int index = 0; index < object.ComponentCount(); ++index) {
+        if (const Sprite* sprite = SpriteShownBy(object.ComponentAt(index)))
+            atlas.RasteriseAhead(*sprite, urgency);
+    }
+    for (int index = 0; index < object.ChildCount(); ++index)
+        RasteriseBelow(object.Child(index), atlas, urgency);
 }
 
 }  // namespace
@@ -66,6 +94,8 @@ struct Renderer::Pipeline {
 
 Renderer::Renderer(std::function<bool()> makeContext) : _makeContext(std::move(makeContext)) {
     if (!_makeContext) _pipeline = std::make_unique<Pipeline>();
+    Service<Scenes>().OnRead.Add(
+        *this, [this](const Object& scene) { RasteriseAhead(scene, Rasteriser::Urgency::Soon); });
 }
 
 Renderer::~Renderer() = default;
@@ -79,7 +109,7 @@ bool Renderer::CanDraw() {
 void Renderer::DrawWindow(PixelSize window, PixelRect viewport) {
     if (viewport.IsEmpty() || !CanDraw()) return;
     if (viewport.size != window) BatchPainter::Clear(0, {.size = window}, WindowBorder);
-    _pipeline->atlas.SetScale(static_cast<float>(viewport.size.x) / LogicalScreen::Width);
+    _pipeline->atlas.SetScale(ScaleOf(viewport.size));
     _pipeline->Draw(ScreenShot(viewport.size), {.origin = viewport.origin});
 }
 
@@ -88,8 +118,29 @@ const Batches& Renderer::BatchScreen(PixelSize size) {
     return _pipeline->Batch(ScreenShot(size));
 }
 
+void Renderer::ExpectViewport(PixelSize viewport) {
+    if (_pipeline) _pipeline->atlas.SetScale(ScaleOf(viewport));
+}
+
+void Renderer::RasteriseAhead(const Object& root, Rasteriser::Urgency urgency) {
+    if (_pipeline) RasteriseBelow(root, _pipeline->atlas, urgency);
+}
+
+bool Renderer::IsRasterisingAhead() const {
+    return _pipeline && _pipeline->atlas.IsRasterisingAhead();
+}
+
 int Renderer::TextureCount() const {
     return _pipeline ? _pipeline->atlas.PageCount() : 0;
+}
+
+void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency) {
+    if (Renderer* renderer = World::Current().Find<Renderer>()) renderer->RasteriseAhead(root, urgency);
+}
+
+bool CanRasteriseAhead() {
+    const Renderer* renderer = World::Current().Find<Renderer>();
+    return renderer && renderer->_pipeline;
 }
 
 Picture CaptureScreen(float scale) {

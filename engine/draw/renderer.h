@@ -3,17 +3,22 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/tracked.h"
 #include "engine/draw/picture.h"
+#include "engine/draw/rasteriser.h"
 
 namespace Engine {
 
 class Camera;
+class Object;
 struct Batches;
 
 /// Draws the world with OpenGL ES 3; no depth or stencil buffer is needed. Whoever owns a GL context
 /// installs one (`world.Install<Renderer>()`), calls `DrawWindow` in `Phase::Draw`, and keeps the context
 /// until the world has ended. A world without a renderer behaves just the same.
-class Renderer {
+///
+/// Each scene's drawings are rasterised off the main thread as soon as it has been read.
+class Renderer final : public Tracked {
 public:
     /// `makeContext` is for a program that seldom draws: it is called once, before the first picture, and
     /// says whether a context is now current. Without it, one must be current already.
@@ -29,10 +34,19 @@ public:
     /// picture.
     const Batches& BatchScreen(PixelSize size);
 
+    /// The size of the viewport that the next pictures will have, so that what is rasterised ahead of the
+    /// first suits it.
+    void ExpectViewport(PixelSize viewport);
+    /// See the free function `RasteriseAhead`.
+    void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency);
+    /// Whether some drawing that was rasterised ahead is still to be uploaded.
+    bool IsRasterisingAhead() const;
+
     /// Pages of the atlas that are on the graphics card.
     int TextureCount() const;
 
 private:
+    friend bool CanRasteriseAhead();
     friend Picture CaptureScreen(float scale);
     friend Picture CaptureCamera(const Camera& camera, PixelSize size);
 
@@ -41,6 +55,12 @@ private:
     std::function<bool()> _makeContext;
     std::unique_ptr<Pipeline> _pipeline;
 };
+
+/// Has the drawings that the objects on and below `root` show, active or not, rasterised off the main thread,
+/// so that their first picture needn't wait for them. Does nothing without a renderer.
+void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency = Rasteriser::Urgency::Soon);
+/// Whether `RasteriseAhead` would do anything.
+bool CanRasteriseAhead();
 
 // These two draw at once, off the screen. Without a renderer the picture is of the background colour alone.
 

@@ -44,6 +44,10 @@ int Texture::LongestSide() {
 }
 
 void Texture::Write(glm::ivec2 origin, const Picture& picture, PixelRect region) {
+    WriteStaged(origin + region.origin, Staged(picture, region));
+}
+
+Picture Texture::Staged(const Picture& picture, PixelRect region) {
     const PixelSize last = picture.Size() - 1;
     Picture staged(region.size);
     Pixel* next = staged.Pixels().data();
@@ -51,9 +55,12 @@ void Texture::Write(glm::ivec2 origin, const Picture& picture, PixelRect region)
         for (int x = region.origin.x; x < region.origin.x + region.size.x; ++x)
             *next++ = Premultiplied(picture.At(std::clamp(x, 0, last.x), std::clamp(y, 0, last.y)));
     }
-    const glm::ivec2 at = origin + region.origin;
+    return staged;
+}
+
+void Texture::WriteStaged(glm::ivec2 at, const Picture& staged) {
     glBindTexture(GL_TEXTURE_2D, _id);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, region.size.x, region.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, staged.Size().x, staged.Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
                     staged.Pixels().data());
 }
 

@@ -22,6 +22,10 @@ public:
     /// Copies `region` of a picture whose lower left corner lies at `origin`. Where the region reaches beyond
     /// the picture, the edge is repeated.
     void Write(glm::ivec2 origin, const Picture& picture, PixelRect region);
+    /// The part of `Write` that needs no driver, which any thread may do: `region` as it is sent.
+    static Picture Staged(const Picture& picture, PixelRect region);
+    /// Sends a picture from `Staged` whose lower left corner is to lie at `at`.
+    void WriteStaged(glm::ivec2 at, const Picture& staged);
 
 private:
     unsigned _id = 0;

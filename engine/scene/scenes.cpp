@@ -28,7 +28,10 @@ void Scenes::Advance() {
 
     const std::shared_ptr<SceneLoad> load = _loads.front();
     try {
-        if (!load->_content) load->_content = ReadObjectTree(PathOf(load->_name));
+        if (!load->_content) {
+            load->_content = ReadObjectTree(PathOf(load->_name));
+            OnRead.Raise(*load->_content);
+        }
     } catch (const ContentError& error) {
         Log::Error("{}", error.what());
     }

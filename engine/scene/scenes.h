@@ -45,6 +45,9 @@ public:
 
     /// Raised with the scene's name, after its components have been created and enabled.
     Event<const std::string&> OnLoaded;
+    /// Raised with a scene once it has been read, before it comes to life: while it is held back, or just
+    /// before it replaces the old one.
+    Event<const Object&> OnRead;
 
     void Advance();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw/renderer.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -53,6 +54,18 @@ void UIManager::OnCreate() {
     _canvasGroup = Self().Add<CanvasGroup>();
     SetLayerRecursively(Self(), Self().GetLayer());
     Input().OnKey.Add(*this, &UIManager::HandleKey);
+    RunTask(RasteriseViewsAhead());
+}
+
+Task<> UIManager::RasteriseViewsAhead() {
+    if (!CanRasteriseAhead()) co_return;
+    for (const std::string& path : Service<Assets>().List(_uiRootPath, ".json")) {
+        co_await NextFrame();
+        if (Asset<ObjectTemplate> view = LoadViewTemplate(path)) {
+            RasteriseAhead(view->Root(), Rasteriser::Urgency::Spare);
+            _rasterisedAhead.push_back(std::move(view));
+        }
+    }
 }
 
 Canvas& UIManager::RootCanvas() const {

@@ -97,6 +97,9 @@ private:
 
     void OnCreate() override;
     void HandleKey(Key key);
+    /// Rasterises the drawings of every view off the main thread, one view a frame, so that no view's first
+    /// picture waits for them. It keeps the views' templates, which keep the drawings.
+    Task<> RasteriseViewsAhead();
 
     template <class T>
     T* OpenCached(std::string_view identifier, const ViewParam& param, const OnOpened<T>& onOpened) {
@@ -118,6 +121,7 @@ private:
     std::array<Ref<RectTransform>, LayerCount> _layerRectTfDict;
     double _nextCheckTime = 0;  // real time
     std::vector<Handle> _disableInteractRegisters;
+    std::vector<Asset<ObjectTemplate>> _rasterisedAhead;
 };
 
 }  // namespace Orbkit

@@ -40,7 +40,7 @@ void CheckPicture(const std::string& name) {
 }
 
 void CheckSound(const std::string& name) {
-    Service<Assets>().Get<AudioClip>(name);
+    Service<Assets>().Get<AudioClip>(name)->Check();
 }
 
 }  // namespace

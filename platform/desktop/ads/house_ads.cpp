@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/draw/renderer.h"
 #include "platform/desktop/journal.h"
 #include "platform/desktop/screen_cover.h"
 
@@ -42,7 +43,15 @@ void AdLabel::Note(std::string_view call, const Json& details) const {
     Service<Journal>().Record(service, call, line);
 }
 
-Task<bool> HouseAds::Fetch() const {
+Task<bool> HouseAds::Fetch() {
+    // What is fetched is about to be shown, so this is the moment for its drawings.
+    if (_rasterisedAhead.empty() && CanRasteriseAhead()) {
+        for (const char* name : {"banner_ad", "collapsible_ad", "rectangle_ad", "full_screen_ad"}) {
+            const auto& ad = _rasterisedAhead.emplace_back(
+                Service<Assets>().Get<ObjectTemplate>(std::string("templates/desktop/") + name));
+            RasteriseAhead(ad->Root(), Rasteriser::Urgency::Spare);
+        }
+    }
     co_await DelayRealtime(SecondsToFetch);
     co_return _settings.online&& _settings.ads != AdSupply::NoFill;
 }

@@ -25,7 +25,7 @@ public:
     explicit HouseAds(const Settings& settings) : _settings(settings) {}
 
     /// Takes a moment, and says whether there was an ad to be had.
-    Engine::Task<bool> Fetch() const;
+    Engine::Task<bool> Fetch();
     /// The tips go round in order, so that ads draw nothing from the game's chance.
     const HouseTip& NextTip();
 
@@ -38,6 +38,7 @@ public:
 private:
     const Settings& _settings;
     Engine::Asset<HouseTips> _tips;
+    std::vector<Engine::Asset<Engine::ObjectTemplate>> _rasterisedAhead;  // keeps the ads' drawings
     size_t _tipsShown = 0;
     Engine::Ref<HouseAd> _fullScreenAd;
 };

@@ -1,5 +1,8 @@
 #include "engine/draw/renderer.h"
 
+#include <chrono>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "engine/draw/camera.h"
@@ -7,6 +10,7 @@
 #include "engine/draw/material.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "tests/support/drawing_test.h"
 
 namespace Engine {
@@ -248,6 +252,83 @@ TEST_F(RendererTest, AnEnlargedDrawingStaysSharpAndOutlivesAChangeOfWindow) {
         EXPECT_EQ(picture.At(edge - 1, row), Pixel::From(Red));
         EXPECT_EQ(picture.At(edge, row), Pixel::From(Blue));
     }
+}
+
+class RasterisingAheadTest : public RendererTest {
+protected:
+    RasterisingAheadTest() {
+        content.Write("art/disc.svg", R"(<svg width="300" height="200">
+            <ellipse cx="150" cy="100" rx="140" ry="90" fill="#3a7"/><circle cx="90" cy="80" r="30" fill="#fc2"/></svg>)");
+        Service<Renderer>().ExpectViewport(Shown);  // as the captures draw
+    }
+
+    static Picture Capture() { return CaptureScreen(Vec2(Shown).x / LogicalScreen::Width); }
+
+    /// Lets the workers finish, and the frames upload what they made.
+    static void AwaitUploads() {
+        for (int frame = 0; frame < 2000 && Service<Renderer>().IsRasterisingAhead(); ++frame) {
+            Service<Renderer>().BatchScreen(Shown);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(Service<Renderer>().IsRasterisingAhead());
+    }
+
+    static constexpr PixelSize Shown{270, 480};
+    /// Each at its usual size, for which drawings are rasterised ahead.
+    static constexpr const char* Discs = R"({"active": false, "children": [
+        {"position": [-2, 3], "SpriteRenderer": {"sprite": "disc"}},
+        {"position": [2, -3], "SpriteRenderer": {"sprite": "disc", "color": "#FF8080"}},
+        {"rect": {}, "Canvas": {}, "children": [{"rect": {"size": 200}, "Image": {"sprite": "flag"}}]}]})";
+};
+
+TEST_F(RasterisingAheadTest, ADrawingRasterisedAheadLooksAsOneRasterisedWhenFirstShown) {
+    Object& onDemand = Spawn(Discs);
+    onDemand.SetActive(true);
+    const Picture expected = Capture();
+    onDemand.Destroy();
+    RunFrames();
+    Service<Assets>().ReleaseUnused();
+    Service<Renderer>().BatchScreen(Shown);
+    ASSERT_EQ(Service<Renderer>().TextureCount(), 0);  // so each picture below is rasterised anew
+
+    // Shown at once, before the workers can be done, and shown once they are: no part is ever missing.
+    for (const bool waits : {false, true}) {
+        Object& ahead = Spawn(Discs);
+        RasteriseAhead(ahead);
+        if (waits) AwaitUploads();
+        ahead.SetActive(true);
+        const Picture picture = Capture();
+        EXPECT_TRUE(std::ranges::equal(picture.Pixels(), expected.Pixels())) << waits;
+        ahead.Destroy();
+        RunFrames();
+        Service<Assets>().ReleaseUnused();
+    }
+}
+
+TEST_F(RasterisingAheadTest, AScenesDrawingsAreRasterisedAsSoonAsItIsRead) {
+    content.Write("scenes/Discs.json", Discs);
+    const std::shared_ptr<SceneLoad> load = Service<Scenes>().LoadHeldBack("Discs");
+    RunFrames();
+    AwaitUploads();
+    EXPECT_FALSE(load->IsDone());
+    EXPECT_EQ(Service<Renderer>().TextureCount(), 1);
+}
+
+TEST_F(RasterisingAheadTest, AnEnlargedDrawingStandsInAtItsUsualDetailUntilItsSharpPictureComes) {
+    Object& flag = Spawn(R"({"active": false, "scale": 4, "SpriteRenderer": {"sprite": "flag"}})");
+    RasteriseAhead(flag);
+    AwaitUploads();
+    flag.SetActive(true);
+
+    const int edge = Shown.x * 340 / 1080;
+    const int row = Shown.x * 1300 / 1080;
+    const Picture standIn = Capture();
+    EXPECT_EQ(standIn.At(edge - 10, row), Pixel::From(Red));
+    EXPECT_EQ(standIn.At(edge + 10, row), Pixel::From(Blue));
+    AwaitUploads();
+    const Picture sharp = Capture();
+    EXPECT_EQ(sharp.At(edge - 1, row), Pixel::From(Red));
+    EXPECT_EQ(sharp.At(edge, row), Pixel::From(Blue));
 }
 
 TEST_F(RendererTest, ACameraCapturesItsOwnLayersWithoutTheOverlays) {

@@ -243,10 +243,15 @@ TEST_F(SilentSoundTest, VoicesFollowRealTimeWithoutADevice) {
     EXPECT_TRUE(last.IsPlaying());
 }
 
-TEST_F(SilentSoundTest, ABrokenClipIsAContentError) {
-    content.Write("noise.ogg", "no sound at all");
-    EXPECT_THROW(Service<Assets>().Get<AudioClip>("noise"), ContentError);
+TEST_F(SilentSoundTest, AMissingClipIsAContentErrorAndABrokenOneIsFoundWhenChecked) {
     EXPECT_THROW(Service<Assets>().Get<AudioClip>("absent"), ContentError);
+
+    // Loading doesn't read the file, so that the game starts quickly; the content check reads it.
+    content.Write("noise.ogg", "no sound at all");
+    const Asset<AudioClip> noise = Service<Assets>().Get<AudioClip>("noise");
+    EXPECT_EQ(noise->Length(), 0);
+    EXPECT_THROW(noise->Check(), ContentError);
+    EXPECT_NO_THROW(LoadAsset<SoundSO>("sounds/win")->clip->Check());
 }
 
 }  // namespace
