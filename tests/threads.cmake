@@ -12,7 +12,7 @@ add_executable(thread_tests ${sources}
     platform/files.cpp platform/send_async.cpp platform/desktop/curl_http.cpp
     platform/desktop/desktop_network.cpp platform/desktop/disk_files.cpp platform/desktop/temp_folder.cpp
     tests/support/fake_collector.cpp tests/support/faulty_files.cpp tests/support/loopback_server.cpp
-    tests/support/main.cpp tests/support/publisher_test.cpp)
+    tests/support/main.cpp tests/support/publisher_test.cpp tests/thread_sanitizer.cpp)
 
 find_package(GTest REQUIRED)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

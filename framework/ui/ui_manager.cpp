@@ -61,10 +61,9 @@ Task<> UIManager::RasteriseViewsAhead() {
     if (!CanRasteriseAhead()) co_return;
     for (const std::string& path : Service<Assets>().List(_uiRootPath, ".json")) {
         co_await NextFrame();
-        if (Asset<ObjectTemplate> view = LoadViewTemplate(path)) {
-            RasteriseAhead(view->Root(), Rasteriser::Urgency::Spare);
-            _rasterisedAhead.push_back(std::move(view));
-        }
+        // Views, and the parts that views are made of.
+        const auto& shown = _rasterisedAhead.emplace_back(LoadAsset<ObjectTemplate>(path));
+        RasteriseAhead(shown->Root(), Rasteriser::Urgency::Spare);
     }
 }
 
