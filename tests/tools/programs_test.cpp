@@ -128,6 +128,8 @@ TEST_F(ProgramsTest, TheContentCheckNamesEveryBrokenFile) {
         {"materials/odd.json", R"({"type": "Material", "shader": "Sparkly"})"},
         {"texts/odd.json", R"({"STRING_A": {"English": "a"}})"},
         {"art/odd.svg", "no picture"},
+        {"art/dashed.svg",
+         R"(<svg width="8" height="8"><path d="M0 4H8" stroke="red" stroke-dasharray="2 2"/></svg>)"},
         {"sounds/odd.ogg", "no sound"},
     };
     for (const auto& [file, bytes] : broken) folder.Write("c/" + file, bytes);

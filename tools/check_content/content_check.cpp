@@ -36,6 +36,10 @@ void CheckJson(const std::string& name) {
 void CheckPicture(const std::string& name) {
     constexpr std::string_view ArtFolder = "art/";
     if (!name.starts_with(ArtFolder)) throw ContentError(name + ".svg: pictures belong in art/");
+    // The rasteriser draws the last dash of a dashed stroke from stale memory: a stray line.
+    if (Service<Assets>().ReadFile(name + ".svg").find("stroke-dasharray") != std::string::npos)
+        throw ContentError(name +
+                           ".svg: stroke-dasharray is drawn wrong; draw each dash as a path of its own");
     Service<Assets>().Get<Sprite>(name.substr(ArtFolder.size()))->Pixels();
 }
 
