@@ -56,6 +56,8 @@ public:
     /// Entering a box moves it onto one of its places.
     bool IsAutoSetPositionWhenInBox() const { return _autoSetPositionWhenInBox; }
     const std::vector<Vec3>& PossiblePositionsInBox() const { return _possiblePositionsInBox; }
+    /// It may take a place that another item holds already.
+    bool SharesPlaces() const { return _canDropDupplicatePosition; }
     /// Entering a box makes it the item's parent, and so the frame of places that are local.
     bool IsAttachToTheBoxWhenDropInside() const { return _attachToTheBoxWhenDropInside; }
     /// The places are local to the item's parent.

@@ -216,7 +216,8 @@ std::optional<HintItem::Spot> HintItem::FreeSpotIn(const Hintable& item, Box& bo
     }
     for (const Place& place : PlacesOf(drag, box)) {
         Spot spot{Ref(box), place.world, place.own};
-        if (!IsHeldByAnother(box, drag, place.world) && !IsTaken(spot)) return spot;
+        const bool isFree = drag.SharesPlaces() || !IsHeldByAnother(box, drag, place.world);
+        if (isFree && !IsTaken(spot)) return spot;
     }
     return {};
 }
