@@ -22,6 +22,7 @@ constexpr float PauseSeconds = 0.35f;
 constexpr float ShortestTravel = 0.5f;
 constexpr float LongestTravel = 2;
 constexpr float StandAsideSeconds = 0.15f;
+constexpr float LookUpSeconds = 0.1f;
 
 constexpr float TravelSpeed = 5;           // world units a second
 constexpr Vec2 LiftOffset{0.25f, -0.25f};  // world units that the lifted hand stands off its point
@@ -71,6 +72,7 @@ void HintFinger::Show(NextMove move) {
     _move = std::move(move);
     _seconds = 0;
     _shown = 1;
+    _sinceLookUp = 0;
     OnUpdate();
 }
 
@@ -101,13 +103,18 @@ HintFinger::Pose HintFinger::PoseAt(const NextMove& move, float seconds) {
 }
 
 void HintFinger::OnUpdate() {
-    // The hand keeps up with the things, and goes once what it shows is done.
-    std::optional<NextMove> now = FindNextMove();
-    if (!now || !now->IsSameAs(_move)) {
-        Self().Destroy();
-        return;
+    // The hand keeps up with the things, and goes once what it shows is done. Looking costs more than the
+    // rest of a frame of the level, and a tenth of a second late is soon enough.
+    _sinceLookUp += Time().Delta();
+    if (_sinceLookUp >= LookUpSeconds) {
+        _sinceLookUp = 0;
+        std::optional<NextMove> now = FindNextMove();
+        if (!now || !now->IsSameAs(_move)) {
+            Self().Destroy();
+            return;
+        }
+        _move = std::move(*now);
     }
-    _move = std::move(*now);
 
     const float step = Time().Delta() / StandAsideSeconds;
     if (Input().Fingers().empty()) {

@@ -34,8 +34,9 @@ private:
 
     Ref<SpriteRenderer> _hand;
     NextMove _move;
-    float _seconds = 0;  // into the loop
-    float _shown = 0;    // how much of the hand is shown, eased in and out around touches
+    float _seconds = 0;      // into the loop
+    float _shown = 0;        // how much of the hand is shown, eased in and out around touches
+    float _sinceLookUp = 0;  // seconds since the move was last looked up
 };
 
 }  // namespace Qelta::Game

@@ -129,10 +129,10 @@ TEST_F(BoostersTest, WithNothingToPutAwayAHandShowsTheTapThatTheStepWaitsForUnti
     EXPECT_EQ(UserData::I().Hint(), Stock - 1) << "the hand shows it already";
 
     Tap(OnScreen(PlaceOf("Lamp")));
-    RunFrames(2);
+    RunSeconds(0.2);
     EXPECT_EQ(HandOn(), "Lamp") << "it wants another tap";
     Tap(OnScreen(PlaceOf("Lamp")));
-    RunFrames(2);
+    RunSeconds(0.2);
     EXPECT_EQ(script.CurrentState()->Name(), "Rest");
     EXPECT_EQ(HandOn(), "none");
     Press("Hint");
