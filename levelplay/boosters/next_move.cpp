@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
+#include <limits>
 
 #include "engine/draw/camera.h"
 #include "engine/draw/sprite_renderer.h"
