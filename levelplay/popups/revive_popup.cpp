@@ -1,7 +1,6 @@
 #include "levelplay/popups/revive_popup.h"
 
-#include <fmt/format.h>
-
+#include "engine/text/localisation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -63,7 +62,7 @@ void RevivePopup::OnOpen(const ViewParam& param) {
     ShowPrice();
     if (txtTimeAdd) {
         const float seconds = GameConfig::I().GetFloatValue(GameConfigKey::TIME_ADDITION_PER_WATCH_ADS);
-        txtTimeAdd->SetText(fmt::format("+{}s", static_cast<int>(seconds)));
+        txtTimeAdd->SetText(Localise("STRING_REVIVE_TIME_ADDED", static_cast<int>(seconds)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/rewards/online/online_reward_item.h"
 
 #include "engine/draw/sprite.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -38,7 +39,7 @@ void OnlineRewardItem::Init(Asset<Sprite> lockedSprite, Asset<Sprite> unlockedSp
 }
 
 void OnlineRewardItem::SetData(OnlineRewardData& data, const std::vector<Reward>& rewards) {
-    _durationText->SetText(std::to_string(data.Duration / 60) + "m");
+    _durationText->SetText(Localise("STRING_ONLINE_MINUTES", data.Duration / 60));
     for (size_t slot = 0; slot < _itemElements.size(); ++slot) {
         OnlineRewardItemElement& element = *_itemElements[slot];
         element.Self().SetActive(slot < rewards.size());

@@ -1,5 +1,6 @@
 #include "levelplay/popups/revive_popup.h"
 
+#include "engine/text/localisation.h"
 #include "levelplay/flow/game_rw_action_manager.h"
 #include "shell/player/time_manager.h"
 #include "shell/player/user_data.h"
@@ -112,6 +113,13 @@ TEST_F(RevivePopupTest, TheAddedSecondsAreShownWhole) {
     Play("wait 0.1");
     EXPECT_NEAR(TimeManager::I().GetCurrentTime(), 30.7f, 0.2f);
     EXPECT_EQ(UserData::I().Coin(), 0);
+}
+
+TEST_F(RevivePopupTest, TheAddedSecondsAreWrittenInThePlayersLanguage) {
+    Begin();
+    Engine::Texts().SetLanguage(Engine::Language::Russian);
+    RunOut();
+    Play("expect texts texts.*.text has \"+30 с\"");
 }
 
 TEST_F(RevivePopupTest, GivingUpLosesAndTheLosePopupReplaysOrLeaves) {

@@ -1,4 +1,7 @@
+#include "engine/scene/stage.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "framework/save/save_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "services/config/game_config.h"
@@ -12,6 +15,7 @@ namespace Qelta::Game {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 /// Rewards at 5 and 10 minutes online.
 class OnlineRewardTest : public Testing::RewardTest {
@@ -97,6 +101,15 @@ TEST_F(OnlineRewardTest, AClaimPaysAllThatWaitsOnceAndIsSavedWithIt) {
     EXPECT_EQ(OnDisk().Hint, 5 + 1);
     EXPECT_FALSE(Resolver().HasRewardUnlocked.Value());
     EXPECT_TRUE(OnlineRewardResolver::WaitingRewards().empty());
+}
+
+TEST_F(OnlineRewardTest, EachRewardsMinutesAreWrittenInThePlayersLanguage) {
+    Texts().SetLanguage(Language::Russian);
+    UIManager::I().Open(Define::UIName::ONLINE_REWARD_POPUP);
+    RunSeconds(0.5);
+    std::vector<std::string> shown;
+    for (const Text* text : FindAllInWorld<Text>()) shown.emplace_back(text->GetText());
+    EXPECT_THAT(shown, IsSupersetOf({"5 мин", "10 мин"}));
 }
 
 }  // namespace
