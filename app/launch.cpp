@@ -4,6 +4,7 @@
 
 #include "app/types/types.h"
 #include "engine/content/pack_folder.h"
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "platform/desktop/disk_files.h"
 #include "services/publisher/update/core_popup_force_update.h"
@@ -27,12 +28,18 @@ void RequireScene(const std::string& scene) {
     if (!Service<Assets>().Locate(file)) throw ContentError("the content has no scene " + file);
 }
 
-/// Better no game than one whose progress is silently lost.
-void RequireWritable(const std::string& dataFolder) {
+/// Better no game than one whose progress is silently lost. A full disk is no reason to stop, though: the
+/// game plays on, and saves once there is room, as it does when the disk fills during play.
+void RequireWritable(Platform::Files& files) {
     try {
-        Platform::Desktop::DiskFiles files(dataFolder);
         files.Write("probe", "probe");
         files.Remove("probe");
+    } catch (const Platform::DiskFullError& error) {
+        Log::Warning("the game can't save until the disk has room: {}", error.what());
+        try {
+            files.Remove("probe");
+        } catch (const Platform::FileError&) {  // it goes with the next launch's probe
+        }
     } catch (const Platform::FileError& error) {
         throw Platform::FileError(std::string("the data folder can't be written: ") + error.what());
     }
@@ -47,13 +54,13 @@ std::string DefaultContentFolder() {
 Launch::Launch(const LaunchOptions& options, Platform::Desktop::Display& display, Equip equip)
     : _world(WorldSettingsFor(options)) {
     if (!options.scene.empty()) RequireScene(options.scene);
-    RequireWritable(options.dataFolder);
 
     Screen().Resize(options.screenHeight);
     equip(_world);
     if (!_world.Find<Platform::Files>()) {
         _world.Install<Platform::Files, Platform::Desktop::DiskFiles>(options.dataFolder);
     }
+    RequireWritable(Service<Platform::Files>());
     Platform::Desktop::Install(options.settings, display);
 
     if (options.scene.empty()) return;

@@ -12,6 +12,11 @@ struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The disk or the player's share of it has no room: the same write may work once room is made.
+struct DiskFullError : FileError {
+    using FileError::FileError;
+};
+
 /// The files of the app's data folder, by their paths within it (an absolute path stands for itself).
 /// Every operation throws `FileError` if it fails, and has reached the disk when it returns. Any thread may
 /// call, but one file is for one thread at a time.

@@ -1,6 +1,7 @@
 #include "platform/desktop/disk_files.h"
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -13,7 +14,9 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void Fail(const fs::path& path, int error = errno) {
-    throw FileError(path.string() + ": " + std::generic_category().message(error));
+    const std::string message = path.string() + ": " + std::generic_category().message(error);
+    if (error == ENOSPC || error == EDQUOT) throw DiskFullError(message);
+    throw FileError(message);
 }
 
 class OpenFile {

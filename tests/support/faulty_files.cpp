@@ -20,7 +20,7 @@ void FaultyFiles::Begin(const std::string& file, std::optional<std::string_view>
     if (_faults._kind == FileFaults::Kind::DiskFull) {
         if (!bytesToWrite) return;
         DiskFiles::Write(file, bytesToWrite->substr(0, bytesToWrite->size() / 2));
-        throw Platform::FileError(file + ": no space left on the device");
+        throw Platform::DiskFullError(file + ": no space left on the device");
     }
     if (count == nth && bytesToWrite)
         DiskFiles::Write(file, bytesToWrite->substr(0, bytesToWrite->size() / 2));
