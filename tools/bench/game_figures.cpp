@@ -10,16 +10,19 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "framework/ui/ui_manager.h"
-#include "gameplay/items/item_drag.h"
+#include "gameplay/items/item_drag_into_box_controller.h"
+#include "gameplay/steps/step_drag_something_into_box.h"
 #include "levelplay/flow/general_game_manager.h"
 #include "platform/desktop/temp_folder.h"
 #include "shell/config/level_manager.h"
 #include "shell/transitions/base_transition.h"
 #include "tools/bench/bare_loop.h"
 #include "tools/bench/measure.h"
+#include "tools/playtest/ads.h"
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/session.h"
 #include "tools/playtest/solve/aim.h"
+#include "tools/playtest/solve/solver.h"
 
 namespace Bench {
 namespace {
@@ -27,6 +30,8 @@ namespace {
 using namespace Engine;
 using Qelta::Game::GeneralGameManager;
 using Qelta::Game::LevelManager;
+using Qelta::Template::Organization::IItemDrag;
+using Qelta::Template::Organization::Step_DragSomethingIntoBox;
 
 constexpr PixelSize WindowSize{540, 960};  // half of the smallest logical screen, as `playtest` draws it
 constexpr double SecondsToSettle = 6;      // for a level's opening moves, and the save that follows them
@@ -83,10 +88,13 @@ std::vector<int> LevelIds() {
     return LevelManager::I().LevelIDs();
 }
 
-/// Draws at least once, which also sets the atlas to the window's scale.
+/// Draws at least once, which also sets the atlas to the window's scale. What a level opens with, a gift or
+/// an ad, is tapped away as a player would, so that the frames measured are those of play.
 void AwaitPlay() {
     Game::DrawnFrame();
-    for (int frame = 0; frame < 600 && Playtest::GameStateName() != "Playing"; ++frame) Game::DrawnFrame();
+    for (int frame = 0; frame < 600 && Playtest::GameStateName() != "Playing"; ++frame) {
+        if (!Playtest::UncoverGame() && !Playtest::ClosePopup()) Game::DrawnFrame();
+    }
 }
 
 /// What a level draws once it has settled: the most in any frame of a second.
@@ -100,6 +108,9 @@ Busyness Survey(Game& game, int level) {
     AwaitPlay();
     for (int frame = 0; frame < static_cast<int>(SecondsToSettle / FrameSeconds); ++frame)
         Game::BatchedFrame();
+    if (Playtest::GameStateName() != "Playing")
+        throw std::runtime_error(fmt::format("level {} is {}, not in play, once it has settled", level,
+                                             Playtest::GameStateName()));
     Busyness most;
     for (int frame = 0; frame < 60; ++frame) {
         const Batches& batches = Game::BatchedFrame();
@@ -109,24 +120,51 @@ Busyness Survey(Game& game, int level) {
     return most;
 }
 
-/// Holds the first thing that can be picked up, an item or a tool, and circles with it, never letting it go.
+/// What a player would reach for first: the loose things that the current steps want put away, then whatever
+/// else a finger can hold, tools among them.
+std::vector<IItemDrag*> ThingsToHold() {
+    std::vector<IItemDrag*> things;
+    for (const auto* step : FindAllInWorld<Step_DragSomethingIntoBox>()) {
+        if (!step->IsActiveAndEnabled()) continue;
+        for (auto* item : step->Items()) {
+            if (!item->IsInsideBox()) things.push_back(item);
+        }
+    }
+    for (auto* thing : FindAllInWorld<IItemDrag>()) {
+        if (std::ranges::find(things, thing) == things.end()) things.push_back(thing);
+    }
+    return things;
+}
+
+/// Holds the first thing that the finger really picks up, and circles with it, never letting it go. A thing
+/// that is locked, covered or off the screen is passed over, as the drag input would pass it over.
 class Drag {
 public:
     Drag() {
-        for (auto* item : FindAllInWorld<Qelta::Template::Organization::ItemDrag>()) {
-            if (!item->CanDrag()) continue;
-            if (const auto grip = Playtest::ReachablePointOn(item->Self())) {
-                _grip = *grip;
-                Input().FeedDown(_grip);
-                Game::Frame();
+        for (IItemDrag* thing : ThingsToHold()) {
+            if (!thing->IsEnable() || !thing->CanDrag()) continue;
+            const auto grip = Playtest::ReachablePointOn(thing->ThisGameObject());
+            if (!grip) continue;
+            Input().FeedDown(*grip);
+            Game::Frame();
+            if (thing->IsDragging()) {
+                std::tie(_held, _grip) = std::tuple(Ref(*thing), *grip);
                 return;
             }
+            Input().FeedCancel();
+            Game::Frame();
         }
         throw std::runtime_error("no item can be picked up");
     }
     Drag(const Drag&) = delete;
     Drag& operator=(const Drag&) = delete;
     ~Drag() { Input().FeedCancel(); }
+
+    /// Throws if the thing was let go or taken away, so that the frames measured were a drag's.
+    void CheckHeld() const {
+        if (!_held || !_held->IsDragging())
+            throw std::runtime_error("the dragged thing was let go before the frames were measured");
+    }
 
     /// The finger's move for the coming frame.
     void Move() {
@@ -137,6 +175,7 @@ public:
     }
 
 private:
+    Ref<IItemDrag> _held;
     Vec2 _grip{0};
     float _angle = 0;
 };
@@ -172,6 +211,7 @@ void LevelFrames(benchmark::State& state) {
                 drag.Move();
                 drawn.Take([] { Game::DrawnFrame(); });
             }
+            drag.CheckHeld();
         }
         state.counters["busiest_idle_cpu_ms"] = idle.MedianMs();
         state.counters["busiest_idle_steady_allocations"] = idle.SteadyAllocations();

@@ -27,6 +27,9 @@ void AddStepSolvers(SolverTable& solvers);
 /// The orders that boxes judge; kept in step_solvers.cpp beside the steps' own.
 void AddOrderSolvers(SolverTable& solvers);
 
+/// Presses the front popup's close button, or else its first. False if no popup with a button shows.
+bool ClosePopup();
+
 /// Drags one loose item of the current steps into its box, as `PlayUntilWon` would. False if none can go.
 bool PutAwayOne();
 

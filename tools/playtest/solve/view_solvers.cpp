@@ -12,9 +12,6 @@ namespace Playtest {
 
 using namespace Orbkit;
 
-namespace {
-
-/// Presses the front popup's close button, or else its first.
 bool ClosePopup() {
     constexpr double ClosingSeconds = 0.5;
     const BaseUIView* popup = UIManager::I().GetCurrentViewInLayer(EUILayer::Popup);
@@ -28,8 +25,6 @@ bool ClosePopup() {
     RunSeconds(ClosingSeconds);
     return true;
 }
-
-}  // namespace
 
 void AddViewSolvers(SolverTable& solvers) {
     solvers.push_back(UncoverGame);
