@@ -1,6 +1,10 @@
 #include "platform/desktop/desktop.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdlib>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -43,10 +47,16 @@ private:
     Display& _display;
 };
 
+/// A held item buzzes every second, so its line is made without allocating.
 class JournalHaptics final : public Haptics {
 public:
     void PlayPreset(int preset) override {
-        Service<Journal>().Record("haptics", "play", {{"preset", preset}});
+        constexpr std::string_view Start = R"({"service":"haptics","call":"play","preset":)";
+        std::array<char, Start.size() + std::numeric_limits<int>::digits10 + 3> line{};
+        char* end = std::ranges::copy(Start, line.data()).out;
+        end = std::to_chars(end, line.data() + line.size() - 1, preset).ptr;
+        *end++ = '}';
+        Service<Journal>().RecordLine({line.data(), end});
     }
 };
 

@@ -1,6 +1,6 @@
 #include "platform/desktop/journal.h"
 
-#include <fstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +13,10 @@ using Engine::Json;
 
 Journal::Journal(const std::string& dataFolder) : _path(dataFolder + "/" + FileName) {}
 
+Journal::~Journal() {
+    if (_file) std::fclose(_file);
+}
+
 void Journal::Record(std::string_view service, std::string_view call) {
     Record(service, call, Json::object());
 }
@@ -20,11 +24,20 @@ void Journal::Record(std::string_view service, std::string_view call) {
 void Journal::Record(std::string_view service, std::string_view call, const Json& details) {
     Json line = {{"service", service}, {"call", call}};
     line.update(details);
+    RecordLine(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
 
+void Journal::RecordLine(std::string_view json) {
     const std::scoped_lock lock(_mutex);
-    std::ofstream file(_path, std::ios::app);
-    file << line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n' << std::flush;
-    if (file.tellp() > static_cast<std::streamoff>(MaxBytes)) DropOlderHalf();
+    if (!_file) _file = std::fopen(_path.c_str(), "a");
+    if (!_file) return;
+    std::fwrite(json.data(), 1, json.size(), _file);
+    std::fputc('\n', _file);
+    std::fflush(_file);  // a reader sees each line as soon as it is recorded
+    if (std::ftell(_file) > static_cast<long>(MaxBytes)) {
+        std::fclose(std::exchange(_file, nullptr));
+        DropOlderHalf();
+    }
 }
 
 void Journal::DropOlderHalf() {
