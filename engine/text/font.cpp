@@ -1,7 +1,11 @@
 #include "engine/text/font.h"
 
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
 #include <SDL_ttf.h>
-#include <boost/locale/encoding_utf.hpp>
+#include <boost/locale/utf.hpp>
 
 #include "engine/content/assets.h"
 #include "engine/draw/sprite.h"
@@ -11,7 +15,8 @@ namespace {
 
 constexpr int DesignSize = 1000;  // the typeface's units to an em: at this size nothing is rounded
 constexpr int StepsPerPixel = 4;
-constexpr size_t MostGlyphs = 4000;  // resizing the window leaves many behind
+constexpr size_t MostGlyphs = 4000;     // resizing the window leaves many behind
+constexpr size_t KerningsAhead = 8192;  // pairs that fit before the table has to grow
 
 std::string FileOf(FontWeight weight) {
     return fmt::format("fonts/Nunito-{}.ttf", EnumeratorsOf<FontWeight>()[static_cast<size_t>(weight)].name);
@@ -73,11 +78,19 @@ public:
         return metrics;
     }
 
-    /// Shaped, and between two bars, so that what overhangs at the ends doesn't count.
-    int WidthBetweenBars(const std::u32string& text) const {
-        const std::string barred = boost::locale::conv::utf_to_utf<char>(U'|' + text + U'|');
+    /// Shaped, and between two bars, so that what overhangs at the ends doesn't count. Made without
+    /// allocating, as a text that changes in play, a clock, meets new pairs.
+    int WidthBetweenBars(std::u32string_view text) const {
+        constexpr size_t MostCharacters = 2;
+        constexpr size_t MostBytes = 4;  // a character's in UTF-8
+        if (text.size() > MostCharacters) throw std::logic_error("only a pair is measured");
+        std::array<char, (MostCharacters + 2) * MostBytes + 1> barred{};
+        using Utf8 = boost::locale::utf::utf_traits<char>;
+        char* end = Utf8::encode(U'|', barred.data());
+        for (const char32_t code : text) end = Utf8::encode(code, end);
+        Utf8::encode(U'|', end);
         int width = 0;
-        if (_font) TTF_SizeUTF8(_font, barred.c_str(), &width, nullptr);
+        if (_font) TTF_SizeUTF8(_font, barred.data(), &width, nullptr);
         return width;
     }
 
@@ -106,6 +119,7 @@ Font::Font(FontWeight weight) {
     if (!_measuring->IsOpen()) Log::Error("{}: the font can't be read", FileOf(weight));
     _capitalHeight = static_cast<float>(_measuring->MetricsOf('H').top) / DesignSize;
     World::Current().On(Phase::FrameEnd).Add(*this, &Font::ForgetGlyphsIfMany);
+    _kernings.reserve(KerningsAhead);
 }
 
 Font::~Font() = default;
@@ -117,13 +131,17 @@ float Font::Advance(char32_t code) {
 }
 
 float Font::Kerning(char32_t left, char32_t right) {
-    const auto [entry, isNew] = _kernings.try_emplace({left, right});
-    if (isNew) {
-        // The typeface's kerning is only applied by shaping, so it has to be measured.
-        const int together = _measuring->WidthBetweenBars({left, right}) - _measuring->WidthBetweenBars({});
-        entry->second = static_cast<float>(together) / DesignSize - Advance(left) - Advance(right);
-    }
-    return entry->second;
+    const Pair pair{left, right};
+    const auto found = std::ranges::lower_bound(_kernings, pair, {}, &KerningOfPair::pair);
+    if (found != _kernings.end() && found->pair == pair) return found->kerning;
+
+    // The typeface's kerning is only applied by shaping, so it has to be measured.
+    const std::array<char32_t, 2> both{left, right};
+    const int together =
+        _measuring->WidthBetweenBars({both.data(), both.size()}) - _measuring->WidthBetweenBars({});
+    const float kerning = static_cast<float>(together) / DesignSize - Advance(left) - Advance(right);
+    _kernings.insert(found, {pair, kerning});
+    return kerning;
 }
 
 const Font::Glyph& Font::GlyphOf(char32_t code, float pixelSize, int outline) {

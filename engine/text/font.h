@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/content/asset.h"
 #include "engine/text/text_layout.h"
@@ -42,7 +44,13 @@ private:
     std::unique_ptr<Face> _drawing;
     float _capitalHeight = 0;
     std::map<char32_t, float> _advances;
-    std::map<std::pair<char32_t, char32_t>, float> _kernings;
+    using Pair = std::pair<char32_t, char32_t>;
+    struct KerningOfPair {
+        Pair pair;
+        float kerning = 0;
+    };
+    std::vector<KerningOfPair>
+        _kernings;  // by pair; room is made at the start, so a new pair doesn't allocate
     std::map<std::tuple<char32_t, int, int>, Glyph> _glyphs;  // by code, size in steps, and outline
 };
 
