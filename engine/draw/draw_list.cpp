@@ -1,5 +1,7 @@
 #include "engine/draw/draw_list.h"
 
+#include <algorithm>
+
 #include "engine/draw/atlas.h"
 #include "engine/draw/material.h"
 #include "engine/draw/sprite.h"
@@ -75,8 +77,9 @@ void DrawList::PopClip() {
 
 void DrawList::BeginMask() {
     _state.drawsMask = true;
-    _batches.list.push_back({.state = _state, .beginsMask = true});
-    _isStateNew = true;
+    _batches.list.push_back(
+        {.state = _state, .beginsMask = true, .firstQuad = static_cast<int>(_batches.vertices.size() / 4)});
+    _bounds.emplace_back();
 }
 
 void DrawList::EndMask(MaskSide visible) {
@@ -97,6 +100,7 @@ void DrawList::Reset(PixelSize size) {
     _batches.size = size;
     _batches.vertices.clear();
     _batches.list.clear();
+    _bounds.clear();
     _state = {};
 }
 
@@ -134,7 +138,6 @@ std::optional<DrawList::Brush> DrawList::Prepare(const Sprite& sprite, const Aff
         _state.material = material;
         _state.spriteUv = isOfOneSprite ? brush.uv : Rect{};
         _state.outlineUv = brush.outline * brush.uv.Size();
-        _isStateNew = true;
     }
     return brush;
 }
@@ -157,29 +160,54 @@ void DrawList::Append(const Brush& brush, Rect rect, Rect part) {
 }
 
 void DrawList::Append(const std::array<Vertex, 4>& quad) {
-    // A state that came back to what the last batch has, as a clip does that was pushed and popped again,
-    // goes on in that batch.
-    const bool continues =
-        !_batches.list.empty() && !_batches.list.back().beginsMask && _batches.list.back().state == _state;
-    if (std::exchange(_isStateNew, false) && !continues)
+    Rect bounds{quad[0].position, quad[0].position};
+    for (const Vertex& vertex : quad) {
+        bounds.min = glm::min(bounds.min, vertex.position);
+        bounds.max = glm::max(bounds.max, vertex.position);
+    }
+    // A pixel that a quad only touches is still blended, and filtering reaches one further.
+    constexpr float Reach = 1;
+    bounds = {bounds.min - Reach, bounds.max + Reach};
+
+    const size_t batch = BatchFor(bounds);
+    if (batch == _batches.list.size()) {
         _batches.list.push_back(
             {.state = _state, .firstQuad = static_cast<int>(_batches.vertices.size() / quad.size())});
-    _batches.vertices.insert(_batches.vertices.end(), quad.begin(), quad.end());
-    ++_batches.list.back().quadCount;
+        _bounds.push_back(bounds);
+    }
+    Batch& into = _batches.list[batch];
+    const auto at = static_cast<ptrdiff_t>((into.firstQuad + into.quadCount) * quad.size());
+    _batches.vertices.insert(_batches.vertices.begin() + at, quad.begin(), quad.end());
+    ++into.quadCount;
+    _bounds[batch] = {glm::min(_bounds[batch].min, bounds.min), glm::max(_bounds[batch].max, bounds.max)};
+    for (size_t later = batch + 1; later < _batches.list.size(); ++later) ++_batches.list[later].firstQuad;
+}
+
+// A quad may join an earlier batch of its state if nothing drawn since covers any of its pixels: then the
+// picture is the same, with a call fewer. A mask that begins in between is a wall, as what follows it
+// depends on the mask.
+size_t DrawList::BatchFor(const Rect& bounds) const {
+    constexpr size_t MostPassed = 16;  // batches looked back over; each is compared with those after it
+    const auto& list = _batches.list;
+    for (size_t passed = 0; passed < std::min(MostPassed, list.size()); ++passed) {
+        const size_t candidate = list.size() - 1 - passed;
+        if (list[candidate].beginsMask) break;
+        if (list[candidate].state == _state) return candidate;
+        if (_bounds[candidate].Overlaps(bounds)) break;
+    }
+    return list.size();
 }
 
 void DrawList::ApplyClip() {
     const glm::ivec2 low = glm::round(_view.Point(VisibleArea().min));
     const glm::ivec2 high = glm::round(_view.Point(VisibleArea().max));
     _state.clip = {low, high - low};
-    _isStateNew = true;
 }
 
 void DrawList::ApplyMasks() {
     _state.drawsMask = false;
     _state.maskDepth = static_cast<int>(_masks.size());
     _state.maskSide = _masks.empty() ? MaskSide::Inside : _masks.back();
-    _isStateNew = true;
 }
 
 }  // namespace Engine

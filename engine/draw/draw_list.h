@@ -81,13 +81,15 @@ private:
                                  const Paint& paint);
     void Append(const Brush& brush, Rect rect, Rect part);
     void Append(const std::array<Vertex, 4>& quad);
+    /// The batch that the quad goes into: the size of the list for a new one.
+    size_t BatchFor(const Rect& bounds) const;
     void ApplyClip();
     void ApplyMasks();
 
     Atlas& _atlas;
     Batches _batches;
+    std::vector<Rect> _bounds;  // in pixels, of each batch's quads
     Batch::State _state;
-    bool _isStateNew = true;
     Affine _view;  // to pixels
     std::vector<Rect> _clips;
     std::vector<MaskSide> _masks;
