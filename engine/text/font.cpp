@@ -18,6 +18,12 @@ constexpr int StepsPerPixel = 4;
 constexpr size_t MostGlyphs = 4000;     // resizing the window leaves many behind
 constexpr size_t KerningsAhead = 8192;  // pairs that fit before the table has to grow
 
+/// A number that changes in play, a clock or a count, meets new digits: the first brings all ten, so that
+/// the later ones cost nothing.
+bool IsDigit(char32_t code) {
+    return code >= '0' && code <= '9';
+}
+
 std::string FileOf(FontWeight weight) {
     return fmt::format("fonts/Nunito-{}.ttf", EnumeratorsOf<FontWeight>()[static_cast<size_t>(weight)].name);
 }
@@ -125,6 +131,10 @@ Font::Font(FontWeight weight) {
 Font::~Font() = default;
 
 float Font::Advance(char32_t code) {
+    if (IsDigit(code) && !_advances.contains(code)) {
+        for (char32_t digit = '0'; digit <= '9'; ++digit)
+            _advances[digit] = static_cast<float>(_measuring->MetricsOf(digit).advance) / DesignSize;
+    }
     const auto [entry, isNew] = _advances.try_emplace(code);
     if (isNew) entry->second = static_cast<float>(_measuring->MetricsOf(code).advance) / DesignSize;
     return entry->second;
@@ -146,6 +156,13 @@ float Font::Kerning(char32_t left, char32_t right) {
 
 const Font::Glyph& Font::GlyphOf(char32_t code, float pixelSize, int outline) {
     const int steps = std::max(static_cast<int>(std::lround(pixelSize * StepsPerPixel)), StepsPerPixel);
+    if (IsDigit(code) && !_glyphs.contains({code, steps, outline})) {
+        for (char32_t digit = '0'; digit <= '9'; ++digit) Rasterised(digit, steps, outline);
+    }
+    return Rasterised(code, steps, outline);
+}
+
+const Font::Glyph& Font::Rasterised(char32_t code, int steps, int outline) {
     const auto [entry, isNew] = _glyphs.try_emplace({code, steps, outline});
     if (isNew && code >= ' ') entry->second = _drawing->Rasterise(code, steps, outline);
     return entry->second;

@@ -38,6 +38,7 @@ public:
 private:
     class Face;
 
+    const Glyph& Rasterised(char32_t code, int steps, int outline);
     void ForgetGlyphsIfMany();
 
     std::unique_ptr<Face> _measuring;
