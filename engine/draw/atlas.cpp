@@ -82,7 +82,7 @@ const AtlasPlace& Atlas::Place(const Sprite& sprite, Vec2 shownSize) {
         AtlasPlace& place = sprite._places->atDetail[AtlasPlaces::UsualDetail];
         const PixelRect edited = std::exchange(sprite._edited, {});
         if (!place.IsValid()) {
-            place = Add(sprite._pixels);
+            place = Add(sprite._pixels, Kind::Made);
         } else if (!edited.IsEmpty()) {
             WritePadded(place, sprite._pixels, edited);
         }
@@ -109,7 +109,7 @@ const AtlasPlace& Atlas::Place(const Sprite& sprite, Vec2 shownSize) {
         Submit(sprite, detail, Rasteriser::Urgency::Soon);
         return standIn;
     }
-    places.atDetail[detail] = Add(Picture::FromSvg(sprite._svg, SizeAt(sprite, detail)));
+    places.atDetail[detail] = Add(Picture::FromSvg(sprite._svg, SizeAt(sprite, detail)), Kind::Drawing);
     return places.atDetail[detail];
 }
 
@@ -131,7 +131,7 @@ void Atlas::Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urge
 const AtlasPlace& Atlas::Arrive(AtlasPlaces& places, size_t detail) {
     const std::shared_ptr<Rasteriser::Job> job = std::exchange(places.coming[detail], nullptr);
     AtlasPlace& place = places.atDetail[detail];
-    if (!place.IsValid()) place = AddPadded(_rasteriser.Take(*job));
+    if (!place.IsValid()) place = AddPadded(_rasteriser.Take(*job), Kind::Drawing);
     return place;
 }
 
@@ -154,12 +154,12 @@ size_t Atlas::DetailFor(const Sprite& sprite, Vec2 shownSize) const {
     return detail;
 }
 
-AtlasPlace Atlas::Add(const Picture& picture) {
-    return AddPadded(Padded(picture));
+AtlasPlace Atlas::Add(const Picture& picture, Kind kind) {
+    return AddPadded(Padded(picture), kind);
 }
 
-AtlasPlace Atlas::AddPadded(const Picture& padded) {
-    AtlasPlace place{.shelf = FindRoom(padded.Size())};
+AtlasPlace Atlas::AddPadded(const Picture& padded, Kind kind) {
+    AtlasPlace place{.shelf = FindRoom(padded.Size(), kind)};
     const glm::ivec2 corner(place.shelf->usedWidth, place.shelf->bottom);
     place.origin = corner + Padding;
     place.shelf->usedWidth += padded.Size().x;
@@ -170,12 +170,13 @@ AtlasPlace Atlas::AddPadded(const Picture& padded) {
     return place;
 }
 
-std::shared_ptr<AtlasShelf> Atlas::FindRoom(PixelSize size) {
-    if (std::max(size.x, size.y) > LongestSharedSide) return _pages.emplace_back(size).FindRoom(size);
+std::shared_ptr<AtlasShelf> Atlas::FindRoom(PixelSize size, Kind kind) {
+    if (std::max(size.x, size.y) > LongestSharedSide) return _pages.emplace_back(size, kind).FindRoom(size);
     for (Page& page : _pages) {
+        if (page.kind != kind) continue;
         if (auto shelf = page.FindRoom(size)) return shelf;
     }
-    return _pages.emplace_back(PixelSize(PageSide)).FindRoom(size);
+    return _pages.emplace_back(PixelSize(PageSide), kind).FindRoom(size);
 }
 
 Atlas::Page::~Page() {

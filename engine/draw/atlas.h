@@ -69,13 +69,19 @@ public:
     int PageCount() const { return static_cast<int>(_pages.size()); }
 
 private:
+    /// Pictures that the game makes, glyphs above all, come one by one over many frames, and a text's would
+    /// scatter over the pages that the drawings leave room in: they keep to pages of their own, so that a
+    /// text is one draw call.
+    enum class Kind { Drawing, Made };
+
     struct Page {
-        explicit Page(PixelSize size) : texture(size) {}
+        Page(PixelSize size, Kind kind) : texture(size), kind(kind) {}
         ~Page();
 
         std::shared_ptr<AtlasShelf> FindRoom(PixelSize size);
 
         Texture texture;
+        Kind kind;
         std::vector<std::shared_ptr<AtlasShelf>> shelves;  // from the bottom up
     };
 
@@ -90,10 +96,10 @@ private:
     void Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urgency);
     /// Uploads what was rasterised for this detail.
     const AtlasPlace& Arrive(AtlasPlaces& places, size_t detail);
-    AtlasPlace Add(const Picture& picture);
+    AtlasPlace Add(const Picture& picture, Kind kind);
     /// For a picture from `Texture::Staged` with the padding around it.
-    AtlasPlace AddPadded(const Picture& padded);
-    std::shared_ptr<AtlasShelf> FindRoom(PixelSize size);
+    AtlasPlace AddPadded(const Picture& padded, Kind kind);
+    std::shared_ptr<AtlasShelf> FindRoom(PixelSize size, Kind kind);
 
     std::list<Page> _pages;
     Rasteriser _rasteriser;

@@ -223,7 +223,8 @@ TEST_F(RendererTest, SpritesOfOneMaterialShareABatchUnlessItsShaderWorksOnEachAl
         const char* shader;
         size_t batches;
     };
-    for (const Case& each : {Case{"Shadow", 1}, Case{"Tint", 1}, Case{"Outline", 3}, Case{"Burn", 3}}) {
+    // For a shader of its own the flag stands alone, while the two blocks, one sprite, still share.
+    for (const Case& each : {Case{"Shadow", 1}, Case{"Tint", 1}, Case{"Outline", 2}, Case{"Burn", 2}}) {
         content.Write(
             fmt::format("materials/{}.json", each.shader),
             fmt::format(R"({{"type": "Material", "shader": "{}", "color": "#00FF00"}})", each.shader));
@@ -239,6 +240,36 @@ TEST_F(RendererTest, SpritesOfOneMaterialShareABatchUnlessItsShaderWorksOnEachAl
         }
         three.Destroy();
         RunFrames();
+    }
+}
+
+// A fill comes from a page of the pictures made in the game, the block from one of drawings. The last fill
+// joins the first one's batch unless the block lies under it, which must then still show in front.
+TEST_F(RendererTest, AQuadJoinsAnEarlierBatchOnlyIfNothingSinceLiesUnderIt) {
+    struct Case {
+        Rect lastFill;
+        size_t batches;
+        Vec2 greenAt;  // on the screen, in fractions of its size
+    };
+    const Rect block{{400, 800}, {680, 1120}};
+    const Case cases[] = {
+        {{{0, 1500}, {300, 1900}}, 2, {0.1f, 0.9f}},
+        {{{500, 900}, {1080, 1000}}, 3, {0.55f, 0.5f}},
+        {{{680, 900}, {1080, 1000}}, 3, {0.7f, 0.5f}},  // touching counts, for the filtering
+    };
+    const Asset<Sprite> blockSprite = LoadAsset<Sprite>("block");
+    auto& sketch = Object::Create("Sketch").Add<Sketch>();
+    for (const Case& each : cases) {
+        sketch.draw = [&](DrawList& list) {
+            list.Fill({}, {{0, 0}, {300, 300}}, Red);
+            list.Quad(*blockSprite, {}, block, {Blue});
+            list.Fill({}, each.lastFill, Green);
+        };
+        EXPECT_EQ(BatchCount(), each.batches) << each.lastFill.min.x;
+        const Picture picture = CaptureScreen(0.25f);
+        EXPECT_EQ(ColorAt(picture, {0.1f, 0.1f}), "#FF0000");
+        EXPECT_EQ(ColorAt(picture, each.greenAt), "#00FF00") << each.lastFill.min.x;
+        EXPECT_EQ(ColorAt(picture, {0.45f, 0.45f}), "#0000FF");
     }
 }
 
