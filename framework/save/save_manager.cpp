@@ -22,6 +22,9 @@ struct Registration {
     std::string key;
     Ref<ISaveable> saveable;
     std::string text;  // as last loaded or gathered; still written if the saveable is destroyed
+    /// The text is the saveable's record as it stands, unless it is marked since. A record can only be
+    /// edited by marking it, so only those are gathered again.
+    bool isGathered = false;
 };
 
 /// What outlives any one manager.
@@ -55,12 +58,22 @@ std::optional<SaveFile> ReadSaveFile(std::string_view name) {
     return {};
 }
 
+// Bytes equal to the sound ones parse as they did, so they are only compared.
 bool MainMayBecomeBackup() {
     Files& files = Service<Files>();
     if (!files.Exists(PathOf(SaveManager::SAVE_NAME))) return false;
     if (!files.Exists(PathOf(SaveManager::BACKUP_SAVE_NAME))) return true;
-    const std::optional<SaveFile> main = ReadSaveFile(SaveManager::SAVE_NAME);
-    return main && main->bytes == Service<SaveState>().soundMain;
+    const std::optional<std::string>& sound = Service<SaveState>().soundMain;
+    if (!sound) return false;
+    try {
+        std::optional<std::string> bytes = files.Read(PathOf(SaveManager::SAVE_NAME));
+        if (!bytes) return false;
+        SaveManager::SimpleEncrypt(*bytes);
+        return *bytes == *sound;
+    } catch (const FileError& error) {
+        Log::Warning("A save file can't be read: {}", error.what());
+        return false;
+    }
 }
 
 /// Offers the saveable its text of one file, and says whether there was one that it took.
@@ -90,6 +103,7 @@ void SaveManager::RegisterSaveData(ISaveable& saveable) {
     auto& saveDict = Service<SaveState>().saveDict;
     if (const auto known = std::ranges::find(saveDict, key, &Registration::key); known != saveDict.end()) {
         known->saveable = tracked;
+        known->isGathered = false;
     } else {
         saveDict.push_back({.key = std::move(key), .saveable = tracked});
     }
@@ -110,7 +124,10 @@ bool SaveManager::Save(bool hasBackup) {
         if (std::ranges::none_of(saveDict, isChanged)) return false;
         LoadDictionary records;
         for (Registration& entry : saveDict) {
-            if (entry.saveable) entry.text = _toJsonHandler->ToJson(entry.saveable->GetData());
+            if (entry.saveable && (!entry.isGathered || entry.saveable->DataChanged())) {
+                entry.text = _toJsonHandler->ToJson(entry.saveable->GetData());
+                entry.isGathered = true;
+            }
             records.Add(entry.key, entry.text);
         }
         if (!SaveToFile(ToJsonText(records), hasBackup)) return false;
@@ -131,6 +148,7 @@ void SaveManager::Load(bool notification) {
     state.soundMain = main ? std::optional(main->bytes) : std::nullopt;
 
     for (Registration& entry : state.saveDict) {
+        entry.isGathered = false;
         if (Offer(entry, main)) continue;
         if (Offer(entry, backup)) {
             state.soundMain.reset();
