@@ -155,18 +155,26 @@ size_t Atlas::DetailFor(const Sprite& sprite, Vec2 shownSize) const {
 }
 
 AtlasPlace Atlas::Add(const Picture& picture, Kind kind) {
-    return AddPadded(Padded(picture), kind);
+    const PixelRect padded{glm::ivec2(-Padding), picture.Size() + 2 * Padding};
+    const AtlasPlace place = Reserve(padded.size, kind);
+    place.shelf->texture->Write(place.origin, picture, padded);
+    return place;
 }
 
 AtlasPlace Atlas::AddPadded(const Picture& padded, Kind kind) {
-    AtlasPlace place{.shelf = FindRoom(padded.Size(), kind)};
+    const AtlasPlace place = Reserve(padded.Size(), kind);
+    place.shelf->texture->WriteStaged(place.origin - Padding, padded);
+    return place;
+}
+
+AtlasPlace Atlas::Reserve(PixelSize padded, Kind kind) {
+    AtlasPlace place{.shelf = FindRoom(padded, kind)};
     const glm::ivec2 corner(place.shelf->usedWidth, place.shelf->bottom);
     place.origin = corner + Padding;
-    place.shelf->usedWidth += padded.Size().x;
+    place.shelf->usedWidth += padded.x;
 
     const Vec2 pageSize = place.shelf->texture->Size();
-    place.uv = {Vec2(place.origin) / pageSize, Vec2(corner + padded.Size() - Padding) / pageSize};
-    place.shelf->texture->WriteStaged(corner, padded);
+    place.uv = {Vec2(place.origin) / pageSize, Vec2(corner + padded - Padding) / pageSize};
     return place;
 }
 

@@ -99,6 +99,8 @@ private:
     AtlasPlace Add(const Picture& picture, Kind kind);
     /// For a picture from `Texture::Staged` with the padding around it.
     AtlasPlace AddPadded(const Picture& padded, Kind kind);
+    /// Room for a picture of this size with its padding, not yet written.
+    AtlasPlace Reserve(PixelSize padded, Kind kind);
     std::shared_ptr<AtlasShelf> FindRoom(PixelSize size, Kind kind);
 
     std::list<Page> _pages;

@@ -61,6 +61,11 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
 
 Picture::Picture(PixelSize size, Pixel fill) : _size(glm::max(size, 0)), _pixels(Index(0, _size.y), fill) {}
 
+void Picture::Resize(PixelSize size) {
+    _size = glm::max(size, 0);
+    _pixels.resize(Index(0, _size.y));
+}
+
 Picture Picture::FromPng(std::string_view bytes) {
     return Decode(bytes, IMG_LoadPNG_RW);
 }

@@ -51,6 +51,8 @@ public:
     std::string ToPng(Channels channels = Channels::Rgba) const;
 
     PixelSize Size() const { return _size; }
+    /// Keeps the memory that it has, where it is enough; the pixels are left as they come.
+    void Resize(PixelSize size);
     Pixel& At(int x, int y) { return _pixels[Index(x, y)]; }
     Pixel At(int x, int y) const { return _pixels[Index(x, y)]; }
     std::span<Pixel> Pixels() { return _pixels; }

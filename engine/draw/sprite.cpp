@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/content/assets.h"
+#include "engine/draw/atlas.h"
 #include "engine/draw/svg_root.h"
 
 namespace Engine {
@@ -55,6 +56,7 @@ Asset<Sprite> Sprite::FromPicture(Picture picture, Vec2 pivot, std::optional<Vec
     sprite->_size = size.value_or(Vec2(picture.Size()));
     sprite->_pivot = pivot;
     sprite->_pixels = picture.Pixels().empty() ? Picture({1, 1}) : std::move(picture);
+    sprite->_places = std::make_shared<AtlasPlaces>();  // now rather than at its first picture, a glyph's say
     return sprite;
 }
 

@@ -44,18 +44,29 @@ int Texture::LongestSide() {
 }
 
 void Texture::Write(glm::ivec2 origin, const Picture& picture, PixelRect region) {
-    WriteStaged(origin + region.origin, Staged(picture, region));
+    // A brush's edit each frame, or a glyph, is staged in memory that is kept; what is larger is rare.
+    constexpr int MostKeptPixels = 512 * 512;
+    if (region.size.x * region.size.y > MostKeptPixels)
+        return WriteStaged(origin + region.origin, Staged(picture, region));
+    thread_local Picture staged;
+    Stage(picture, region, staged);
+    WriteStaged(origin + region.origin, staged);
 }
 
 Picture Texture::Staged(const Picture& picture, PixelRect region) {
+    Picture staged;
+    Stage(picture, region, staged);
+    return staged;
+}
+
+void Texture::Stage(const Picture& picture, PixelRect region, Picture& staged) {
     const PixelSize last = picture.Size() - 1;
-    Picture staged(region.size);
+    staged.Resize(region.size);
     Pixel* next = staged.Pixels().data();
     for (int y = region.origin.y; y < region.origin.y + region.size.y; ++y) {
         for (int x = region.origin.x; x < region.origin.x + region.size.x; ++x)
             *next++ = Premultiplied(picture.At(std::clamp(x, 0, last.x), std::clamp(y, 0, last.y)));
     }
-    return staged;
 }
 
 void Texture::WriteStaged(glm::ivec2 at, const Picture& staged) {

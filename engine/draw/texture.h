@@ -28,6 +28,9 @@ public:
     void WriteStaged(glm::ivec2 at, const Picture& staged);
 
 private:
+    /// `Staged` into a picture whose memory is reused.
+    static void Stage(const Picture& picture, PixelRect region, Picture& staged);
+
     unsigned _id = 0;
     PixelSize _size;
 };
