@@ -1,6 +1,8 @@
 #include "engine/tween/tween_state.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -11,7 +13,33 @@ constexpr double Forever = 1e9;
 constexpr double Slack = 1e-5;
 constexpr double BeforeStart = -1;
 
+/// Freed memory of one size, each block holding the address of the next.
+struct FreeBlocks {
+    size_t size = 0;
+    void* first = nullptr;
+};
+/// A size for each kind of tween; a kind beyond these goes back to the heap.
+thread_local std::array<FreeBlocks, 8> freeBlocks;
+
 }  // namespace
+
+void* TweenState::operator new(size_t size) {
+    for (FreeBlocks& blocks : freeBlocks) {
+        if (blocks.size != size || !blocks.first) continue;
+        return std::exchange(blocks.first, *static_cast<void**>(blocks.first));
+    }
+    return ::operator new(size);
+}
+
+void TweenState::operator delete(void* memory, size_t size) noexcept {
+    for (FreeBlocks& blocks : freeBlocks) {
+        if (blocks.size == 0) blocks.size = size;
+        if (blocks.size != size) continue;
+        *static_cast<void**>(memory) = std::exchange(blocks.first, memory);
+        return;
+    }
+    ::operator delete(memory, size);
+}
 
 TweenState::TweenState(Handle target, double passSeconds)
     : _passSeconds(passSeconds > Slack ? passSeconds : 0), _target(target) {}

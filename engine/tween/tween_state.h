@@ -23,6 +23,11 @@ public:
 
     TweenState(Handle target, double passSeconds);
 
+    /// Tweens start and end all through play, so the memory of one that has gone is kept for the next of
+    /// the same size, and a frame that starts a tween needn't allocate.
+    static void* operator new(size_t size);
+    static void operator delete(void* memory, size_t size) noexcept;
+
     Handle Target() const { return _target; }
     /// With the delay and all loops.
     double TotalSeconds() const;

@@ -16,32 +16,36 @@ constexpr glm::bvec3 Z{false, false, true};
 constexpr glm::bvec3 XY{true, true, false};
 constexpr glm::bvec3 XYZ{true};
 
-template <class T, class V>
-TweenChannel Axes(T& target, V (T::*get)() const, void (T::*set)(std::type_identity_t<V>), glm::bvec3 axes) {
-    return {[&target, get] { return TweenValue((target.*get)()); },
-            [&target, get, set, axes](TweenValue value) {
-                (target.*set)(glm::mix((target.*get)(), value.As<V>(), glm::vec<V::length(), bool>(axes)));
+// The getter and the setter are template arguments rather than captures, so that each call is small enough
+// for `std::function` to hold without allocating: tweens start in many frames of play.
+template <class T, class V, V (T::*Get)() const, void (T::*Set)(V)>
+TweenChannel Axes(T& target, glm::bvec3 axes) {
+    return {[&target] { return TweenValue((target.*Get)()); },
+            [&target, axes](TweenValue value) {
+                (target.*Set)(glm::mix((target.*Get)(), value.As<V>(), glm::vec<V::length(), bool>(axes)));
             }};
 }
 
 TweenChannel WorldPlace(Object& object, glm::bvec3 axes) {
-    return Axes(object, &Object::Position, &Object::SetPosition, axes);
+    return Axes<Object, Vec3, &Object::Position, &Object::SetPosition>(object, axes);
 }
 
 TweenChannel LocalPlace(Object& object, glm::bvec3 axes) {
-    return Axes(object, &Object::LocalPosition, &Object::SetLocalPosition, axes);
+    return Axes<Object, Vec3, &Object::LocalPosition, &Object::SetLocalPosition>(object, axes);
 }
 
 TweenChannel AnchoredPlace(RectTransform& rect, glm::bvec3 axes) {
-    return Axes(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, axes);
+    return Axes<RectTransform, Vec2, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>(
+        rect, axes);
 }
 
 TweenChannel WorldAngles(Object& object, glm::bvec3 axes) {
-    return Axes(object, &Object::EulerAngles, &Object::SetEulerAngles, axes);
+    return Axes<Object, Vec3, &Object::EulerAngles, &Object::SetEulerAngles>(object, axes);
 }
 
 TweenChannel LocalAngles(Object& object, glm::bvec3 axes) {
-    TweenChannel channel = Axes(object, &Object::LocalEulerAngles, &Object::SetLocalEulerAngles, axes);
+    TweenChannel channel =
+        Axes<Object, Vec3, &Object::LocalEulerAngles, &Object::SetLocalEulerAngles>(object, axes);
     channel.get = [&object] { return Vec3(Vec2(object.LocalEulerAngles()), object.LocalAngle()); };
     return channel;
 }
@@ -134,7 +138,8 @@ Tween LocalRotate(Object& object, float to, float seconds, RotateMode mode) {
 }
 
 Tween Scale(Object& object, Vec3 to, float seconds) {
-    return Drive(object, Axes(object, &Object::LocalScale, &Object::SetLocalScale, XYZ), to, seconds);
+    return Drive(object, Axes<Object, Vec3, &Object::LocalScale, &Object::SetLocalScale>(object, XYZ), to,
+                 seconds);
 }
 
 Tween Scale(Object& object, float to, float seconds) {
@@ -154,8 +159,9 @@ Tween AnchoredMoveY(RectTransform& rect, float to, float seconds) {
 }
 
 Tween Resize(RectTransform& rect, Vec2 to, float seconds) {
-    return Drive(rect.Self(), Axes(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, XY), to,
-                 seconds);
+    return Drive(rect.Self(),
+                 Axes<RectTransform, Vec2, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta>(rect, XY),
+                 to, seconds);
 }
 
 void Kill(const Tracked& target) {
