@@ -1,11 +1,11 @@
 #include "services/publisher/actions/v_thread_pool.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <deque>
-#include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "services/publisher/core/vessa_log.h"
 
@@ -18,13 +18,18 @@ struct VThreadPool::State {
     struct Job {
         int64_t id;
         std::function<void()> run;
+        std::shared_ptr<const void> holds;
+    };
+    struct Unfinished {
+        int64_t id;
+        steady_clock::time_point handedIn;
     };
 
     void Work() {
         std::unique_lock lock(mutex);
         while (changed.wait(lock, abort.get_token(), [&] { return !waiting.empty(); })) {
             const Job job = std::move(waiting.front());
-            waiting.pop_front();
+            waiting.erase(waiting.begin());
             lock.unlock();
             try {
                 job.run();
@@ -32,16 +37,18 @@ struct VThreadPool::State {
                 CoreLogger::Warning(error.what());
             }
             lock.lock();
-            unfinished.erase(job.id);
+            std::erase_if(unfinished, [&](const Unfinished& each) { return each.id == job.id; });
             changed.notify_all();
         }
     }
 
     /// Waits until the job has ended, or is older than `age`.
     void Await(std::unique_lock<std::mutex>& lock, int64_t id, double age) {
-        const auto job = unfinished.find(id);
+        const auto job = std::ranges::find(unfinished, id, &Unfinished::id);
         if (job == unfinished.end()) return;
-        changed.wait_until(lock, job->second + Seconds(age), [&] { return !unfinished.contains(id); });
+        changed.wait_until(lock, job->handedIn + Seconds(age), [&] {
+            return std::ranges::find(unfinished, id, &Unfinished::id) == unfinished.end();
+        });
     }
 
     std::stop_source abort;
@@ -50,8 +57,9 @@ struct VThreadPool::State {
 
     std::mutex mutex;  // guards all below
     std::condition_variable_any changed;
-    std::deque<Job> waiting;
-    std::map<int64_t, steady_clock::time_point> unfinished;  // when each was handed in
+    // A job is handed in every few seconds: these keep their memory, so that doing so needn't allocate.
+    std::vector<Job> waiting;
+    std::vector<Unfinished> unfinished;  // by id
 };
 
 VThreadPool::VThreadPool() : _state(std::make_unique<State>()) {
@@ -62,12 +70,12 @@ VThreadPool::~VThreadPool() {
     End();
 }
 
-void VThreadPool::Run(std::function<void()> job) {
+void VThreadPool::Run(std::function<void()> job, std::shared_ptr<const void> holds) {
     if (_state->abort.stop_requested()) return;
     const int64_t id = _state->jobCount++;
     std::unique_lock lock(_state->mutex);
-    _state->waiting.push_back({id, std::move(job)});
-    _state->unfinished.emplace(id, steady_clock::now());
+    _state->waiting.push_back({id, std::move(job), std::move(holds)});
+    _state->unfinished.push_back({id, steady_clock::now()});
     if (_state->unfinished.size() > _state->threads.size())
         _state->threads.emplace_back(&State::Work, _state.get());
     _state->changed.notify_all();
@@ -81,7 +89,8 @@ std::stop_token VThreadPool::Abort() const {
 void VThreadPool::End() {
     {
         std::unique_lock lock(_state->mutex);
-        for (const auto& [id, start] : std::map(_state->unfinished)) _state->Await(lock, id, GraceSeconds);
+        for (const State::Unfinished& job : std::vector(_state->unfinished))
+            _state->Await(lock, job.id, GraceSeconds);
     }
     _state->abort.request_stop();
     _state->threads.clear();

@@ -20,8 +20,9 @@ public:
     VThreadPool();
     ~VThreadPool() override;
 
-    /// Main thread only. A job that throws is a warning in the log.
-    void Run(std::function<void()> job);
+    /// Main thread only. A job that throws is a warning in the log. What it `holds` lives until it has run: a
+    /// job that only points at it is small enough to be made without allocating.
+    void Run(std::function<void()> job, std::shared_ptr<const void> holds = nullptr);
     /// What a job gives to its blocking calls. Any thread may ask.
     std::stop_token Abort() const;
 

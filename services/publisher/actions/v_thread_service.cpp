@@ -20,7 +20,7 @@ void VThreadService::PollAction() {
     const std::shared_ptr<IVAction> action = ActionQueue.TryDequeue().value_or(nullptr);
     if (!action) return;
     if (action->CanInvoke()) {
-        VThreadPool::Instance().Run([action] { action->Invoke(); });
+        VThreadPool::Instance().Run([invoked = action.get()] { invoked->Invoke(); }, action);
     } else {
         ActionQueue.Enqueue(action);
     }
