@@ -112,7 +112,7 @@ void PetManager::SetFeedRatio(int value) {
     if (value == FeedRatio()) return;
     SaveData& data = EditData();
     data.FeedRatio = std::clamp(value, 0, SaveData::MaxFeedRatio);
-    data.LastTimeFeedRatioChanged = DateText::Write(TimeUtils::GetCurrentTime());
+    DateText::WriteOver(data.LastTimeFeedRatioChanged, TimeUtils::GetCurrentTime());
     OnFeedRatioChanged.Raise(data.FeedRatio);
     UpdateStatus();
 }

@@ -1,5 +1,7 @@
 #include "framework/util/time/date_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <stdexcept>
 #include <vector>
@@ -57,9 +59,17 @@ std::optional<Pieces> Split(std::string_view text) {
 }  // namespace
 
 std::string Write(DateTime time) {
+    std::string text;
+    WriteOver(text, time);
+    return text;
+}
+
+void WriteOver(std::string& text, DateTime time) {
     const DateTime::Parts p = time.GetParts();
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", p.year, p.month, p.day, p.hour, p.minute,
-                       p.second);
+    std::array<char, 32> written{};
+    const auto end = fmt::format_to_n(written.data(), written.size(), "{:04}-{:02}-{:02} {:02}:{:02}:{:02}",
+                                      p.year, p.month, p.day, p.hour, p.minute, p.second);
+    text.assign(written.data(), std::min(end.size, written.size()));
 }
 
 std::optional<DateTime> Read(std::string_view text, DateTimeKind kind) {
