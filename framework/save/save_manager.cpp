@@ -178,6 +178,7 @@ bool SaveManager::SaveToFile(std::string bytes, bool hasBackup) {
         return false;
     }
     Service<SaveState>().soundMain = std::move(bytes);
+    ++_writeCount;
     return true;
 }
 

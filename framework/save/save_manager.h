@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -35,6 +36,8 @@ public:
     /// Writes all records if any has changed, and says whether it wrote. It never throws, and after a
     /// failure the records still count as changed.
     bool Save(bool hasBackup = true);
+    /// How often the file has been written, which tells a measure the frames that saved from the others.
+    int64_t WriteCount() const { return _writeCount; }
     /// Gives each saveable the first text that it accepts: the main file's, the backup's, or "".
     void Load(bool notification = true);
 
@@ -65,6 +68,7 @@ private:
     float _autoSaveInterval = 5;  // seconds of real time
     bool _needSaveInterupt = true;
     bool _isSaveDue = false;  // as soon as all components have been told
+    int64_t _writeCount = 0;
 };
 
 }  // namespace Orbkit

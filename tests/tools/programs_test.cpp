@@ -106,8 +106,15 @@ TEST_F(ProgramsTest, TheInstalledGameRunsFromAnyFolderAndAnyPrefix) {
 }
 
 TEST_F(ProgramsTest, TheBenchmarkPrintsItsFiguresAndASteadyFrameAllocatesNothing) {
-    ASSERT_EQ(Run("bench --json --only 'WholeFrame|UpdateAndBatching/1000/|PaintStroke'"), 0) << Read("err");
+    ASSERT_EQ(Run("bench --json --only 'WholeFrame|UpdateAndBatching/1000/|PaintStroke|LevelFrames'"), 0)
+        << Read("err");
     const auto figures = nlohmann::json::parse(Read("out"));
+    // The busiest level, idle and with a thing held, for longer than anything that comes round in play.
+    EXPECT_GT(figures.at("busiest_drag_cpu_ms"), 0);
+    EXPECT_EQ(figures.at("busiest_idle_steady_allocations"), 0);
+    EXPECT_EQ(figures.at("busiest_drag_steady_allocations"), 0);
+    EXPECT_LT(figures.at("busiest_reporting_frames"),
+              figures.at("busiest_measured_frames").get<double>() / 100);
     EXPECT_GT(figures.at("sprites_300_ratio_to_bare_gl"), 0);
     EXPECT_GT(figures.at("sprites_1000_cpu_ms"), 0);
     EXPECT_EQ(figures.at("sprites_300_steady_allocations"), 0);

@@ -9,10 +9,12 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "framework/save/save_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "gameplay/items/item_drag_into_box_controller.h"
 #include "gameplay/steps/step_drag_something_into_box.h"
 #include "levelplay/flow/general_game_manager.h"
+#include "platform/ads/max_client.h"
 #include "platform/desktop/temp_folder.h"
 #include "shell/config/level_manager.h"
 #include "shell/transitions/base_transition.h"
@@ -35,6 +37,12 @@ using Qelta::Template::Organization::Step_DragSomethingIntoBox;
 
 constexpr PixelSize WindowSize{540, 960};  // half of the smallest logical screen, as `playtest` draws it
 constexpr double SecondsToSettle = 6;      // for a level's opening moves, and the save that follows them
+/// Longer than the slowest of what the game does again and again in play: the pet gets hungrier once a
+/// minute.
+constexpr int FramesMeasured = static_cast<int>(65 / FrameSeconds);
+/// Long enough for what comes round in play to have been met once, such as each of the banner's tips, a new
+/// one every half minute, with the glyphs and the picture that it draws for the first time.
+constexpr int FramesToWarm = static_cast<int>(300 / FrameSeconds);
 
 /// The whole game as `playtest` runs it, on a new player's data. It draws only when asked, into an off-screen
 /// window of 540x960.
@@ -120,6 +128,15 @@ Busyness Survey(Game& game, int level) {
     return most;
 }
 
+/// Plays the level on until what comes round in play has been met once, and loads it again whenever it
+/// leaves play on its own, as a level's timer or an ad may make it do.
+void WarmUp(Game& game, int level) {
+    for (int frame = 0; frame < FramesToWarm; ++frame) {
+        if (Playtest::GameStateName() != "Playing") Survey(game, level);
+        Game::BatchedFrame();
+    }
+}
+
 /// What a player would reach for first: the loose things that the current steps want put away, then whatever
 /// else a finger can hold, tools among them.
 std::vector<IItemDrag*> ThingsToHold() {
@@ -180,6 +197,38 @@ private:
     float _angle = 0;
 };
 
+/// The frames in which the game hands its records to the outside are counted apart from the others: it
+/// writes its save once a minute, as the pet gets hungrier, and reports each ad's revenue, a banner's every
+/// half minute, to the analytics and the attribution. Either gathers its records on the main thread, in
+/// strings, maps and files, and allocates for that.
+class Reports final : public Tracked {
+public:
+    Reports() {
+        using enum Platform::MaxFormat;
+        for (const auto format : {AppOpen, Interstitial, Rewarded, RewardedInterstitial, Banner, MRec}) {
+            Service<Platform::MaxClient>().EventsOf(format).OnRevenuePaid.Add(
+                *this, [this](const Platform::MaxImpression*) { ++_paid; });
+        }
+    }
+
+    void Take(Samples& samples, FunctionRef<void()> frame) {
+        const int64_t writes = Orbkit::SaveManager::I().WriteCount();
+        const int paid = _paid;
+        samples.Take(frame);
+        if (Orbkit::SaveManager::I().WriteCount() == writes && _paid == paid) return;
+        ++_count;
+        _mostAllocations = std::max(_mostAllocations, samples.SetLastApart());
+    }
+
+    int Count() const { return _count; }
+    int64_t MostAllocations() const { return _mostAllocations; }
+
+private:
+    int _paid = 0;
+    int _count = 0;
+    int64_t _mostAllocations = 0;
+};
+
 /// Every level in the catalogue, so that new ones are measured too; the frames are of the busiest.
 void LevelFrames(benchmark::State& state) {
     for (auto _ : state) {
@@ -194,18 +243,22 @@ void LevelFrames(benchmark::State& state) {
         }
         state.counters["busiest_level"] = busiest;
         Survey(game, busiest);
+        WarmUp(game, busiest);
+        Survey(game, busiest);
 
+        Reports reports;
         Samples idle(Samples::Clock::Cpu);
-        for (int frame = 0; frame < 300; ++frame) idle.Take([] { Game::BatchedFrame(); });
+        for (int frame = 0; frame < FramesMeasured; ++frame) reports.Take(idle, [] { Game::BatchedFrame(); });
 
         Samples dragging(Samples::Clock::Cpu);
         Samples drawn;
         int drawCalls = 0;
         {
             Drag drag;
-            for (int frame = 0; frame < 600; ++frame) {
+            for (int frame = 0; frame < FramesMeasured; ++frame) {
                 drag.Move();
-                dragging.Take([&] { drawCalls = std::max(drawCalls, DrawCalls(Game::BatchedFrame())); });
+                reports.Take(dragging,
+                             [&] { drawCalls = std::max(drawCalls, DrawCalls(Game::BatchedFrame())); });
             }
             for (int frame = 0; frame < 300; ++frame) {
                 drag.Move();
@@ -220,6 +273,10 @@ void LevelFrames(benchmark::State& state) {
         state.counters["busiest_drag_steady_allocations"] = dragging.SteadyAllocations();
         state.counters["busiest_drag_frame_ms"] = drawn.MedianMs();
         state.counters["busiest_drag_draw_calls"] = drawCalls;
+        state.counters["busiest_measured_frames"] = 2 * FramesMeasured;
+        state.counters["busiest_reporting_frames"] = reports.Count();
+        state.counters["busiest_reporting_frame_allocations"] =
+            static_cast<double>(reports.MostAllocations());
     }
 }
 BENCHMARK(LevelFrames)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "app/launch.h"
 #include "app/types/types.h"
@@ -18,13 +19,25 @@ Engine::WorldSettings Settings() {
 }
 
 void Samples::Take(Engine::FunctionRef<void()> work) {
-    constexpr size_t WarmUpRuns = 5;
     const int64_t allocationsBefore = AllocationCount();
     const double start = NowMs();
     work();
     const double taken = NowMs() - start;
-    if (_milliseconds.size() >= WarmUpRuns) _steadyAllocations += AllocationCount() - allocationsBefore;
+    const int64_t allocations = AllocationCount() - allocationsBefore;
     _milliseconds.push_back(taken);
+    _allocations.push_back(allocations);
+}
+
+double Samples::SteadyAllocations() const {
+    constexpr size_t WarmUpRuns = 5;
+    int64_t steady = 0;
+    for (size_t run = WarmUpRuns; run < _allocations.size(); ++run)
+        steady += std::max<int64_t>(_allocations[run], 0);
+    return static_cast<double>(steady);
+}
+
+int64_t Samples::SetLastApart() {
+    return _allocations.empty() ? 0 : std::max<int64_t>(std::exchange(_allocations.back(), -1), 0);
 }
 
 double Samples::NowMs() const {
