@@ -23,6 +23,37 @@ Picture Padded(const Picture& picture) {
     return Texture::Staged(picture, {glm::ivec2(-Padding), picture.Size() + 2 * Padding});
 }
 
+/// The work of rasterising a drawing at a size: in bands, to be made side by side, if it is large, since a
+/// full-screen backdrop would take one thread several frames.
+std::vector<Rasteriser::Work> Bands(const std::string& svg, PixelSize size) {
+    constexpr int64_t PixelsABand = 1 << 17;
+    constexpr int64_t MostBands = 8;
+    const int64_t pixels = static_cast<int64_t>(size.x) * size.y;
+    const auto bands =
+        static_cast<int>(std::clamp((pixels + PixelsABand - 1) / PixelsABand, int64_t{1}, MostBands));
+    if (bands == 1) return {[svg, size] { return Picture::FromSvg(svg, size); }};
+
+    const auto shared = std::make_shared<const std::string>(svg);
+    std::vector<Rasteriser::Work> work;
+    for (int band = 0; band < bands; ++band) {
+        const int bottom = size.y * band / bands;
+        const PixelRect rows{{0, bottom}, {size.x, size.y * (band + 1) / bands - bottom}};
+        work.emplace_back([shared, size, rows] { return Picture::FromSvg(*shared, size, rows); });
+    }
+    return work;
+}
+
+/// The bands, from the bottom up, as the one picture that the atlas sends.
+Picture JoinBands(std::vector<Picture> bands) {
+    if (bands.size() == 1) return Padded(bands.front());
+    PixelSize size(bands.front().Size().x, 0);
+    for (const Picture& band : bands) size.y += band.Size().y;
+    Picture whole(size);
+    Pixel* next = whole.Pixels().data();
+    for (const Picture& band : bands) next = std::ranges::copy(band.Pixels(), next).out;
+    return Padded(whole);
+}
+
 /// The place of another detail that is ready: the nearest, and of two as near the sharper.
 const AtlasPlace* NearestReady(const AtlasPlaces& places, size_t detail) {
     for (size_t step = 1; step < places.atDetail.size(); ++step) {
@@ -109,8 +140,8 @@ const AtlasPlace& Atlas::Place(const Sprite& sprite, Vec2 shownSize) {
         Submit(sprite, detail, Rasteriser::Urgency::Soon);
         return standIn;
     }
-    places.atDetail[detail] = Add(Picture::FromSvg(sprite._svg, SizeAt(sprite, detail)), Kind::Drawing);
-    return places.atDetail[detail];
+    Submit(sprite, detail, Rasteriser::Urgency::Soon);  // so that idle workers can take some of its bands
+    return Arrive(places, detail);
 }
 
 void Atlas::RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency) {
@@ -122,9 +153,8 @@ void Atlas::RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency) {
 }
 
 void Atlas::Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urgency) {
-    sprite._places->coming[detail] = _rasteriser.Submit(
-        [svg = sprite._svg, size = SizeAt(sprite, detail)] { return Padded(Picture::FromSvg(svg, size)); },
-        urgency);
+    sprite._places->coming[detail] =
+        _rasteriser.Submit(Bands(sprite._svg, SizeAt(sprite, detail)), JoinBands, urgency);
     _coming.push_back({sprite._places, detail});
 }
 

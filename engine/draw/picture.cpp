@@ -74,6 +74,10 @@ Picture Picture::FromSvg(std::string_view svg, PixelSize size) {
     return Decode(SvgRoot(svg).StretchedTo(size), IMG_LoadSVG_RW);
 }
 
+Picture Picture::FromSvg(std::string_view svg, PixelSize size, PixelRect region) {
+    return Decode(SvgRoot(svg).StretchedTo(size, region), IMG_LoadSVG_RW);
+}
+
 std::string Picture::ToPng(Channels channels) const {
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, _size.x, _size.y, 0, SDL_PIXELFORMAT_RGBA32));
     if (surface && !_pixels.empty()) {

@@ -45,6 +45,8 @@ public:
     /// These two throw `ContentError` if the bytes are no such picture. The drawing is stretched to `size`.
     static Picture FromPng(std::string_view bytes);
     static Picture FromSvg(std::string_view svg, PixelSize size);
+    /// Only `region` of that picture, pixel for pixel, so that parts of a large drawing can be made apart.
+    static Picture FromSvg(std::string_view svg, PixelSize size, PixelRect region);
 
     enum class Channels { Rgb, Rgba };
     /// The bytes of a PNG file with 8 bits a channel.

@@ -1,12 +1,17 @@
 #include "engine/draw/rasteriser.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
+Rasteriser::Job::Job(std::vector<Work> parts, Join join) : _partsLeft(parts.size()), _join(std::move(join)) {
+    for (Work& work : parts) _parts.push_back({.work = std::move(work)});
+}
+
 Rasteriser::Rasteriser(int workers) {
     for (int worker = 0; worker < workers; ++worker)
-        _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+        _workers.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
 }
 
 Rasteriser::~Rasteriser() {
@@ -20,61 +25,87 @@ int Rasteriser::DefaultWorkers() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, Most);
 }
 
-std::shared_ptr<Rasteriser::Job> Rasteriser::Submit(std::function<Picture()> work, Urgency urgency) {
-    auto job = std::make_shared<Job>(std::move(work));
+std::shared_ptr<Rasteriser::Job> Rasteriser::Submit(Work work, Urgency urgency) {
+    std::vector<Work> parts;
+    parts.push_back(std::move(work));
+    return Submit(
+        std::move(parts), [](std::vector<Picture> pictures) { return std::move(pictures.front()); }, urgency);
+}
+
+std::shared_ptr<Rasteriser::Job> Rasteriser::Submit(std::vector<Work> parts, Join join, Urgency urgency) {
+    auto job = std::make_shared<Job>(std::move(parts), std::move(join));
     if (_workers.empty()) return job;  // the main thread does it when it is needed
     {
         const std::scoped_lock lock(_mutex);
-        (urgency == Urgency::Soon ? _soon : _spare).push_back(job);
+        for (size_t part = 0; part < job->_parts.size(); ++part)
+            (urgency == Urgency::Soon ? _soon : _spare).push_back({job, part});
     }
-    _changed.notify_one();
+    _changed.notify_all();
     return job;
 }
 
 bool Rasteriser::IsDone(const Job& job) const {
     const std::scoped_lock lock(_mutex);
-    return job._state == Job::State::Done;
+    return job._isDone;
 }
 
 Picture Rasteriser::Take(Job& job) {
     std::unique_lock lock(_mutex);
-    if (job._state == Job::State::Waiting) {
-        job._state = Job::State::Running;  // a worker that finds it in the queue passes it by
-        lock.unlock();
-        Run(job);
-        lock.lock();
+    for (size_t part = 0; part < job._parts.size(); ++part) {
+        if (job._parts[part].state == Job::State::Waiting) Run(lock, job, part);  // a worker passes it by
     }
-    _changed.wait(lock, [&] { return job._state == Job::State::Done; });
+    _changed.wait(lock, [&] { return job._isDone; });
     if (job._failure) std::rethrow_exception(job._failure);
     return std::move(job._picture);
 }
 
-void Rasteriser::Work(const std::stop_token& stop) {
+void Rasteriser::Serve(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (true) {
         _changed.wait(lock, stop, [&] { return !_soon.empty() || !_spare.empty(); });
         if (stop.stop_requested()) return;
-        std::deque<std::weak_ptr<Job>>& queue = _soon.empty() ? _spare : _soon;
-        const std::shared_ptr<Job> job = queue.front().lock();
+        std::deque<Entry>& queue = _soon.empty() ? _spare : _soon;
+        const Entry entry = queue.front();
         queue.pop_front();
-        if (!job || job->_state != Job::State::Waiting) continue;
-        job->_state = Job::State::Running;
-        lock.unlock();
-        Run(*job);
-        lock.lock();
+        const std::shared_ptr<Job> job = entry.job.lock();
+        if (job && job->_parts[entry.part].state == Job::State::Waiting) Run(lock, *job, entry.part);
     }
 }
 
-void Rasteriser::Run(Job& job) {
+void Rasteriser::Run(std::unique_lock<std::mutex>& lock, Job& job, size_t part) {
+    Job::Part& running = job._parts[part];
+    running.state = Job::State::Running;
+    Work work = std::exchange(running.work, nullptr);
+    lock.unlock();
+    Picture picture;
+    std::exception_ptr failure;
     try {
-        job._picture = job._work();
+        picture = work();
     } catch (...) {
-        job._failure = std::current_exception();
+        failure = std::current_exception();
     }
-    job._work = nullptr;  // what it held goes with it
-    {
-        const std::scoped_lock lock(_mutex);
-        job._state = Job::State::Done;
+    work = nullptr;  // what it held goes with it
+    lock.lock();
+    running.picture = std::move(picture);
+    running.state = Job::State::Done;
+    if (failure && !job._failure) job._failure = failure;
+    if (--job._partsLeft == 0) {
+        std::vector<Picture> pictures;
+        for (Job::Part& done : job._parts) pictures.push_back(std::move(done.picture));
+        lock.unlock();
+        Picture joined;
+        if (!job._failure) {
+            try {
+                joined = job._join(std::move(pictures));
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }
+        job._join = nullptr;
+        lock.lock();
+        job._picture = std::move(joined);
+        if (failure && !job._failure) job._failure = failure;
+        job._isDone = true;
     }
     _changed.notify_all();
 }

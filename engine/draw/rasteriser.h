@@ -17,7 +17,8 @@ namespace Engine {
 /// Rasterises drawings on worker threads, so that the main thread only has to upload them. Whatever the
 /// main thread needs before a worker has begun it, it does itself, so asking for a picture never waits
 /// longer than doing the work would take. A job may be any work that makes a picture from what it holds,
-/// and touches nothing else.
+/// and touches nothing else. A large one comes in parts, which as many workers do side by side, and
+/// which are joined by whoever finishes the last.
 ///
 /// All but the workers' own calls are the main thread's. Ending it stops the workers after the drawing
 /// that each is on, and drops the rest.
@@ -40,35 +41,56 @@ public:
     /// Leaves the main thread and the driver's threads some room.
     static int DefaultWorkers();
 
-    std::shared_ptr<Job> Submit(std::function<Picture()> work, Urgency urgency = Urgency::Soon);
+    using Work = std::function<Picture()>;
+    /// Makes one picture of the parts' pictures, in their order.
+    using Join = std::function<Picture(std::vector<Picture>)>;
+
+    std::shared_ptr<Job> Submit(Work work, Urgency urgency = Urgency::Soon);
+    std::shared_ptr<Job> Submit(std::vector<Work> parts, Join join, Urgency urgency = Urgency::Soon);
     bool IsDone(const Job& job) const;
     /// The picture, at once if it is done. Throws what the work threw.
     Picture Take(Job& job);
 
 private:
-    void Work(const std::stop_token& stop);
-    void Run(Job& job);
+    /// One part of a job, in a queue.
+    struct Entry {
+        std::weak_ptr<Job> job;
+        size_t part;
+    };
+
+    void Serve(const std::stop_token& stop);
+    /// Called with the lock held, which it lets go of while it works.
+    void Run(std::unique_lock<std::mutex>& lock, Job& job, size_t part);
 
     mutable std::mutex _mutex;
     std::condition_variable_any _changed;
-    std::deque<std::weak_ptr<Job>> _soon;
-    std::deque<std::weak_ptr<Job>> _spare;
+    std::deque<Entry> _soon;
+    std::deque<Entry> _spare;
     std::vector<std::jthread> _workers;
 };
 
 class Rasteriser::Job {
 public:
-    explicit Job(std::function<Picture()> work) : _work(std::move(work)) {}
+    Job(std::vector<Work> parts, Join join);
 
 private:
     friend class Rasteriser;
 
     enum class State { Waiting, Running, Done };
 
-    std::function<Picture()> _work;
-    State _state = State::Waiting;  // under the rasteriser's lock; the rest is the runner's until Done
+    struct Part {
+        Work work;
+        State state = State::Waiting;  // under the rasteriser's lock; the work is the runner's
+        Picture picture;
+    };
+
+    // Under the rasteriser's lock, but for what the one who finishes the last part joins.
+    std::vector<Part> _parts;
+    size_t _partsLeft;
+    Join _join;
+    bool _isDone = false;
     Picture _picture;
-    std::exception_ptr _failure;
+    std::exception_ptr _failure;  // the first
 };
 
 }  // namespace Engine

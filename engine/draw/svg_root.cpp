@@ -1,6 +1,7 @@
 #include "engine/draw/svg_root.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 
@@ -44,13 +45,29 @@ void SvgRoot::Read(std::string_view attribute, std::span<float> numbers) const {
     if (!text->empty()) fail();
 }
 
-// Of two attributes with one name, the rasteriser takes the later.
 std::string SvgRoot::StretchedTo(PixelSize size) const {
-    const size_t end = _attributes.data() + _attributes.size() - _svg.data();
     const std::string viewBox =
         Find("viewBox") ? "" : fmt::format(R"( viewBox="0 0 {} {}")", Size().x, Size().y);
-    return fmt::format(R"({}{} width="{}" height="{}" preserveAspectRatio="none"{})", _svg.substr(0, end),
-                       viewBox, size.x, size.y, _svg.substr(end));
+    return WithAttributes(
+        fmt::format(R"({} width="{}" height="{}" preserveAspectRatio="none")", viewBox, size.x, size.y));
+}
+
+std::string SvgRoot::StretchedTo(PixelSize size, PixelRect region) const {
+    std::array<float, 4> box{0, 0, Size().x, Size().y};  // left, top, width, height
+    Read("viewBox", box);
+    const Vec2 unitsPerPixel = Vec2(box[2], box[3]) / Vec2(size);
+    const Vec2 topLeft(region.origin.x, size.y - region.origin.y - region.size.y);  // the file's y is down
+    const Vec2 corner = Vec2(box[0], box[1]) + topLeft * unitsPerPixel;
+    const Vec2 extent = Vec2(region.size) * unitsPerPixel;
+    return WithAttributes(
+        fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none" viewBox="{} {} {} {}")",
+                    region.size.x, region.size.y, corner.x, corner.y, extent.x, extent.y));
+}
+
+// Of two attributes with one name, the rasteriser takes the later.
+std::string SvgRoot::WithAttributes(std::string_view attributes) const {
+    const size_t end = _attributes.data() + _attributes.size() - _svg.data();
+    return fmt::format("{}{}{}", _svg.substr(0, end), attributes, _svg.substr(end));
 }
 
 std::optional<std::string_view> SvgRoot::Find(std::string_view attribute) const {

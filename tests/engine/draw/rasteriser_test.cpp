@@ -1,6 +1,8 @@
 #include "engine/draw/rasteriser.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -46,6 +48,49 @@ TEST(RasteriserTest, WorkersAndTheMainThreadRasteriseAlike) {
             EXPECT_EQ(picture.Size(), expected.Size()) << workers;
             EXPECT_TRUE(std::ranges::equal(picture.Pixels(), expected.Pixels())) << workers;
         }
+    }
+}
+
+TEST(RasteriserTest, ADrawingMadeInBandsIsTheWholeDrawing) {
+    // Off the origin, stretched unevenly, with a gradient, a stroke and a curve across every band.
+    constexpr const char* Scene = R"svg(<svg width="120" height="90" viewBox="-30 10 60 45">
+        <defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
+        <stop offset="0" stop-color="#8cf"/><stop offset="1" stop-color="#fd9"/></linearGradient></defs>
+        <rect x="-30" y="10" width="60" height="45" fill="url(#sky)"/>
+        <path d="M-28 50 C-10 5 10 60 28 14" stroke="#4a3428" stroke-width="1.7" fill="none"/>
+        <ellipse cx="3.3" cy="31.7" rx="17.1" ry="11.9" fill="#5dbb63" fill-opacity="0.6"/></svg>)svg";
+    const PixelSize size{173, 131};
+    const Picture whole = Picture::FromSvg(Scene, size);
+    for (const int bands : {2, 3, 7}) {
+        Rasteriser rasteriser(2);
+        std::vector<Rasteriser::Work> parts;
+        for (int band = 0; band < bands; ++band) {
+            const int bottom = size.y * band / bands;
+            const PixelRect rows{{0, bottom}, {size.x, size.y * (band + 1) / bands - bottom}};
+            parts.emplace_back([size, rows] { return Picture::FromSvg(Scene, size, rows); });
+        }
+        const auto job = rasteriser.Submit(std::move(parts), [&](std::vector<Picture> pictures) {
+            Picture joined(size);
+            auto next = joined.Pixels().begin();
+            for (const Picture& band : pictures) {
+                EXPECT_EQ(band.Size().x, size.x);
+                next = std::ranges::copy(band.Pixels(), next).out;
+            }
+            EXPECT_EQ(next, joined.Pixels().end()) << bands;
+            return joined;
+        });
+        // Off its origin the drawing's coverage rounds a little differently; a band out of place, or a row
+        // lost at a seam, moves the stroke's edges by a whole pixel, which differs by far more.
+        constexpr int Rounding = 8;
+        const Picture joined = rasteriser.Take(*job);
+        int largest = 0;
+        for (size_t index = 0; index < whole.Pixels().size(); ++index) {
+            const Pixel a = whole.Pixels()[index];
+            const Pixel b = joined.Pixels()[index];
+            for (const auto [x, y] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}, {a.a, b.a}})
+                largest = std::max(largest, std::abs(int{x} - int{y}));
+        }
+        EXPECT_LE(largest, Rounding) << bands;
     }
 }
 
