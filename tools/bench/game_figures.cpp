@@ -44,11 +44,12 @@ constexpr int FramesMeasured = static_cast<int>(65 / FrameSeconds);
 /// one every half minute, with the glyphs and the picture that it draws for the first time.
 constexpr int FramesToWarm = static_cast<int>(300 / FrameSeconds);
 
-/// The whole game as `playtest` runs it, on a new player's data. It draws only when asked, into an off-screen
-/// window of 540x960.
+/// The whole game as `playtest` runs it, on a new player's data. Its off-screen window of 540x960 is there
+/// from the launch, as the game's is, so that the drawings that the game rasterises ahead from the start are
+/// ready as they would be; it draws only when asked.
 class Game {
 public:
-    Game() : _session(Options(_data.Path())) {}
+    Game() : _session(Options(_data.Path()), Playtest::Session::Drawing::Ready) {}
 
     void Do(std::string_view command) {
         const Json answer = _session.Answer(command);

@@ -59,7 +59,8 @@ void Session::Launch() {
         auto& renderer = world.Install<Renderer>([this] { return MakeContext(); });
         if (_drawing == Drawing::OnDemand) return;
         if (!renderer.CanDraw()) throw std::runtime_error("--draw needs OpenGL ES 3");
-        world.On(Phase::Draw).Add(*this, &Session::Draw);
+        renderer.ExpectViewport(_window->DrawableSize());
+        if (_drawing == Drawing::EveryFrame) world.On(Phase::Draw).Add(*this, &Session::Draw);
     });
 }
 

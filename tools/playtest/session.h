@@ -18,7 +18,10 @@ namespace Playtest {
 /// The whole game without a window or a sound device, driven by commands.
 class Session final : public Engine::Tracked {
 public:
-    enum class Drawing { OnDemand, EveryFrame };
+    /// `OnDemand` makes the context for the first picture that is asked for. `Ready` makes it at the launch,
+    /// as the game's window has it, so that what the game rasterises ahead from the start is there, and
+    /// leaves the drawing to the caller. `EveryFrame` draws each frame too.
+    enum class Drawing { OnDemand, Ready, EveryFrame };
     /// Gives each new world of the session what a test needs besides the game, such as files of its own.
     using Equip = std::function<void(Engine::World&)>;
 
