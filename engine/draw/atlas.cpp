@@ -87,15 +87,7 @@ void Atlas::Sweep() {
     // A frame uploads for this long at most; what is needed sooner is uploaded when it is drawn.
     constexpr std::chrono::milliseconds UploadTime{4};
     const auto start = std::chrono::steady_clock::now();
-    std::erase_if(_coming, [&](const Coming& coming) {
-        const std::shared_ptr<AtlasPlaces> places = coming.places.lock();
-        if (!places || !places->coming[coming.detail]) return true;
-        if (!_rasteriser.IsDone(*places->coming[coming.detail]) ||
-            std::chrono::steady_clock::now() - start > UploadTime)
-            return false;
-        Arrive(*places, coming.detail);
-        return true;
-    });
+    UploadReady([&] { return std::chrono::steady_clock::now() - start <= UploadTime; });
 
     for (Page& page : _pages) {
         for (const auto& shelf : page.shelves) {
@@ -161,8 +153,21 @@ void Atlas::Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urge
 const AtlasPlace& Atlas::Arrive(AtlasPlaces& places, size_t detail) {
     const std::shared_ptr<Rasteriser::Job> job = std::exchange(places.coming[detail], nullptr);
     AtlasPlace& place = places.atDetail[detail];
-    if (!place.IsValid()) place = AddPadded(_rasteriser.Take(*job), Kind::Drawing);
+    if (place.IsValid()) return place;
+    // A new page takes the driver a while, so what is ready goes up while the workers finish this one.
+    place = AddPadded(_rasteriser.Take(*job, [&] { UploadReady([&] { return !_rasteriser.IsDone(*job); }); }),
+                      Kind::Drawing);
     return place;
+}
+
+void Atlas::UploadReady(FunctionRef<bool()> mayGoOn) {
+    std::erase_if(_coming, [&](const Coming& coming) {
+        const std::shared_ptr<AtlasPlaces> places = coming.places.lock();
+        if (!places || !places->coming[coming.detail]) return true;
+        if (!_rasteriser.IsDone(*places->coming[coming.detail]) || !mayGoOn()) return false;
+        Arrive(*places, coming.detail);
+        return true;
+    });
 }
 
 PixelSize Atlas::SizeAt(const Sprite& sprite, size_t detail) const {

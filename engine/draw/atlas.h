@@ -96,6 +96,8 @@ private:
     void Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urgency);
     /// Uploads what was rasterised for this detail.
     const AtlasPlace& Arrive(AtlasPlaces& places, size_t detail);
+    /// Uploads the drawings that are ready, one by one, for as long as `mayGoOn` says.
+    void UploadReady(FunctionRef<bool()> mayGoOn);
     AtlasPlace Add(const Picture& picture, Kind kind);
     /// For a picture from `Texture::Staged` with the padding around it.
     AtlasPlace AddPadded(const Picture& padded, Kind kind);

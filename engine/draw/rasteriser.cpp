@@ -50,9 +50,18 @@ bool Rasteriser::IsDone(const Job& job) const {
 }
 
 Picture Rasteriser::Take(Job& job) {
+    return Take(job, [] {});
+}
+
+Picture Rasteriser::Take(Job& job, FunctionRef<void()> meanwhile) {
     std::unique_lock lock(_mutex);
     for (size_t part = 0; part < job._parts.size(); ++part) {
         if (job._parts[part].state == Job::State::Waiting) Run(lock, job, part);  // a worker passes it by
+    }
+    if (!job._isDone) {
+        lock.unlock();
+        meanwhile();
+        lock.lock();
     }
     _changed.wait(lock, [&] { return job._isDone; });
     if (job._failure) std::rethrow_exception(job._failure);

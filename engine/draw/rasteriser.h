@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/function_ref.h"
 #include "engine/draw/picture.h"
 
 namespace Engine {
@@ -50,6 +51,9 @@ public:
     bool IsDone(const Job& job) const;
     /// The picture, at once if it is done. Throws what the work threw.
     Picture Take(Job& job);
+    /// The same, but once this thread has done what no worker had begun, it calls `meanwhile` before it
+    /// waits for the workers, for other work that checks `IsDone` to stop in time.
+    Picture Take(Job& job, FunctionRef<void()> meanwhile);
 
 private:
     /// One part of a job, in a queue.

@@ -117,6 +117,27 @@ TEST(RasteriserTest, UrgentWorkGoesFirstAndUnwantedWorkIsNeverDone) {
     EXPECT_EQ(order, (std::vector<std::string>{"soon", "spare"}));
 }
 
+TEST(RasteriserTest, WhoeverWaitsForAWorkerMayDoOtherWorkMeanwhile) {
+    Rasteriser rasteriser(1);
+    Gate gate;
+    const auto running = rasteriser.Submit(gate.Work());
+    gate.AwaitEntry();
+    int calls = 0;
+    const Picture picture = rasteriser.Take(*running, [&] {
+        ++calls;
+        EXPECT_FALSE(rasteriser.IsDone(*running));
+        gate.Open();
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(picture.Size(), PixelSize(1, 1));
+
+    // Nothing to wait for when this thread does it all itself.
+    Rasteriser alone(0);
+    const auto waiting = alone.Submit([] { return Picture({2, 2}); });
+    EXPECT_EQ(alone.Take(*waiting, [&] { ++calls; }).Size(), PixelSize(2, 2));
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(RasteriserTest, AFailureReachesWhoeverTakesThePicture) {
     for (const int workers : {0, 2}) {
         Rasteriser rasteriser(workers);
