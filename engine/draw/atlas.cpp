@@ -89,12 +89,7 @@ void Atlas::Sweep() {
     const auto start = std::chrono::steady_clock::now();
     UploadReady([&] { return std::chrono::steady_clock::now() - start <= UploadTime; });
 
-    for (Page& page : _pages) {
-        for (const auto& shelf : page.shelves) {
-            if (shelf.use_count() == 1) shelf->usedWidth = 0;
-        }
-        while (!page.shelves.empty() && page.shelves.back()->usedWidth == 0) page.shelves.pop_back();
-    }
+    for (Page& page : _pages) page.Tidy();
     _pages.remove_if([](const Page& page) { return page.shelves.empty(); });
 }
 
@@ -226,6 +221,24 @@ Atlas::Page::~Page() {
     for (const auto& shelf : shelves) shelf->texture = nullptr;
 }
 
+// Without this, the room of a level's drawings, once it has gone, would only take drawings of their heights
+// again, and each new level would need a page more.
+void Atlas::Page::Tidy() {
+    const auto isFree = [](const std::shared_ptr<AtlasShelf>& shelf) { return shelf.use_count() == 1; };
+    size_t kept = 0;
+    for (std::shared_ptr<AtlasShelf>& shelf : shelves) {
+        if (isFree(shelf)) shelf->usedWidth = 0;
+        if (kept > 0 && isFree(shelf) && isFree(shelves[kept - 1])) {
+            shelves[kept - 1]->height += shelf->height;
+            shelf = nullptr;
+        } else {
+            std::swap(shelves[kept++], shelf);
+        }
+    }
+    shelves.resize(kept);
+    while (!shelves.empty() && isFree(shelves.back())) shelves.pop_back();
+}
+
 std::shared_ptr<AtlasShelf> Atlas::Page::FindRoom(PixelSize size) {
     const int tallestFitting = size.y * 3 / 2 + ShelfStep;  // a taller shelf would waste too much
     for (const auto& shelf : shelves) {
@@ -233,8 +246,17 @@ std::shared_ptr<AtlasShelf> Atlas::Page::FindRoom(PixelSize size) {
             shelf->usedWidth + size.x <= texture.Size().x)
             return shelf;
     }
+    const int wanted = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+    for (auto free = shelves.begin(); free != shelves.end(); ++free) {
+        if (free->use_count() != 1 || (*free)->height < wanted) continue;
+        // The bottom of a taller free shelf becomes a shelf of its own.
+        const auto made = std::make_shared<AtlasShelf>(AtlasShelf{&texture, (*free)->bottom, wanted});
+        (*free)->bottom += wanted;
+        (*free)->height -= wanted;
+        return *shelves.insert(free, made);
+    }
     const int bottom = shelves.empty() ? 0 : shelves.back()->bottom + shelves.back()->height;
-    const int height = std::min((size.y + ShelfStep - 1) / ShelfStep * ShelfStep, texture.Size().y - bottom);
+    const int height = std::min(wanted, texture.Size().y - bottom);
     if (height < size.y) return nullptr;
     return shelves.emplace_back(std::make_shared<AtlasShelf>(AtlasShelf{&texture, bottom, height}));
 }

@@ -78,6 +78,8 @@ private:
         Page(PixelSize size, Kind kind) : texture(size), kind(kind) {}
         ~Page();
 
+        /// Frees the shelves that no sprite holds any more, and joins free neighbours into one.
+        void Tidy();
         std::shared_ptr<AtlasShelf> FindRoom(PixelSize size);
 
         Texture texture;

@@ -193,6 +193,28 @@ TEST_F(RendererTest, SpritesShareABatchAndGiveUpTheirTexturesWhenUnused) {
     EXPECT_EQ(Service<Renderer>().TextureCount(), 0);
 }
 
+TEST_F(RendererTest, TheRoomOfSpritesThatAreGoneTakesATallerOneOnTheSamePage) {
+    const auto show = [](const std::string& name, PixelSize size, Color color) -> Object& {
+        Object& shown = Object::Create(name);
+        shown.Add<SpriteRenderer>().SetSprite(Sprite::FromPicture(Picture(size, Pixel::From(color))));
+        return shown;
+    };
+    // Nineteen shelves of short strips, and a small square above them, near the top of the page.
+    std::vector<Object*> strips;
+    for (int strip = 0; strip < 38; ++strip) strips.push_back(&show("Strip", {1000, 100}, Red));
+    show("Square", {40, 40}, Green).SetLocalPosition({0, 5, 0});
+    EXPECT_EQ(BatchCount(), 1);
+    ASSERT_EQ(Service<Renderer>().TextureCount(), 1);
+
+    for (Object* strip : strips) strip->Destroy();
+    RunFrames();
+    show("Tall", {1000, 400}, Blue).SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(BatchCount(), 1);
+    EXPECT_EQ(Service<Renderer>().TextureCount(), 1);
+    EXPECT_EQ(At(0, 5), "#00FF00");
+    EXPECT_EQ(At(1, 0), "#0000FF");
+}
+
 TEST_F(RendererTest, AClipThatComesBackToWhatItWasKeepsTheBatch) {
     const Rect left{{0, 0}, {540, 1920}};
     const Rect right{{540, 0}, {1080, 1920}};
