@@ -91,6 +91,7 @@ void Atlas::Sweep() {
 
     for (Page& page : _pages) page.Tidy();
     _pages.remove_if([](const Page& page) { return page.shelves.empty(); });
+    if (_coming.empty() && std::exchange(_hasUploaded, false)) _rasteriser.GiveBackFreedMemory();
 }
 
 const AtlasPlace& Atlas::Place(const Sprite& sprite, Vec2 shownSize) {
@@ -152,6 +153,7 @@ const AtlasPlace& Atlas::Arrive(AtlasPlaces& places, size_t detail) {
     // A new page takes the driver a while, so what is ready goes up while the workers finish this one.
     place = AddPadded(_rasteriser.Take(*job, [&] { UploadReady([&] { return !_rasteriser.IsDone(*job); }); }),
                       Kind::Drawing);
+    _hasUploaded = true;
     return place;
 }
 

@@ -110,6 +110,7 @@ private:
     std::list<Page> _pages;
     Rasteriser _rasteriser;
     std::vector<Coming> _coming;
+    bool _hasUploaded = false;  // since the rasteriser last gave back what the pictures left free
     Asset<Sprite> _white;
     float _scale = 1;
     int _longestSide;

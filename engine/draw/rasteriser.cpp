@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Engine {
 
 Rasteriser::Job::Job(std::vector<Work> parts, Join join) : _partsLeft(parts.size()), _join(std::move(join)) {
@@ -10,6 +14,13 @@ Rasteriser::Job::Job(std::vector<Work> parts, Join join) : _partsLeft(parts.size
 }
 
 Rasteriser::Rasteriser(int workers) {
+#if defined(__GLIBC__)
+    // Pictures are large, and one thread makes what another frees. The C library would raise the size from
+    // which it maps a block apart to the largest one freed, and then keep pictures and the driver's pages in
+    // arenas, whose room stays held after them among small blocks; fixed, each goes back when it is freed.
+    constexpr int MappedFrom = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, MappedFrom);
+#endif
     for (int worker = 0; worker < workers; ++worker)
         _workers.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
 }
@@ -44,6 +55,15 @@ std::shared_ptr<Rasteriser::Job> Rasteriser::Submit(std::vector<Work> parts, Joi
     return job;
 }
 
+void Rasteriser::GiveBackFreedMemory() {
+    if (_workers.empty()) return;
+    {
+        const std::scoped_lock lock(_mutex);
+        _shouldGiveBack = true;
+    }
+    _changed.notify_one();
+}
+
 bool Rasteriser::IsDone(const Job& job) const {
     const std::scoped_lock lock(_mutex);
     return job._isDone;
@@ -71,8 +91,16 @@ Picture Rasteriser::Take(Job& job, FunctionRef<void()> meanwhile) {
 void Rasteriser::Serve(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, stop, [&] { return !_soon.empty() || !_spare.empty(); });
+        _changed.wait(lock, stop, [&] { return !_soon.empty() || !_spare.empty() || _shouldGiveBack; });
         if (stop.stop_requested()) return;
+        if (std::exchange(_shouldGiveBack, false)) {
+            lock.unlock();
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+            lock.lock();
+            continue;
+        }
         std::deque<Entry>& queue = _soon.empty() ? _spare : _soon;
         const Entry entry = queue.front();
         queue.pop_front();

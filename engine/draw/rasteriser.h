@@ -48,6 +48,11 @@ public:
 
     std::shared_ptr<Job> Submit(Work work, Urgency urgency = Urgency::Soon);
     std::shared_ptr<Job> Submit(std::vector<Work> parts, Join join, Urgency urgency = Urgency::Soon);
+    /// Has a worker return to the system the memory that is free, once nothing more urgent is waiting. A
+    /// worker's allocations come from an arena of its own, and its pictures are freed into it when they have
+    /// been uploaded: among the small blocks of the drawings' parser that stay there, that room would stay
+    /// held by the process for good.
+    void GiveBackFreedMemory();
     bool IsDone(const Job& job) const;
     /// The picture, at once if it is done. Throws what the work threw.
     Picture Take(Job& job);
@@ -70,6 +75,7 @@ private:
     std::condition_variable_any _changed;
     std::deque<Entry> _soon;
     std::deque<Entry> _spare;
+    bool _shouldGiveBack = false;
     std::vector<std::jthread> _workers;
 };
 
