@@ -210,13 +210,21 @@ AtlasPlace Atlas::Reserve(PixelSize padded, Kind kind) {
     return place;
 }
 
+// Glyphs, most of what the game makes, are rasterised for the window and shrink with it. In a window of
+// half the logical size or less, a page as large as the drawings' would stay more than three quarters
+// empty, and the driver holds all of it.
+int Atlas::PageSideFor(Kind kind) const {
+    constexpr float SmallWindow = 0.5f;
+    return kind == Kind::Made && _scale <= SmallWindow ? LongestSharedSide : PageSide;
+}
+
 std::shared_ptr<AtlasShelf> Atlas::FindRoom(PixelSize size, Kind kind) {
     if (std::max(size.x, size.y) > LongestSharedSide) return _pages.emplace_back(size, kind).FindRoom(size);
     for (Page& page : _pages) {
         if (page.kind != kind) continue;
         if (auto shelf = page.FindRoom(size)) return shelf;
     }
-    return _pages.emplace_back(PixelSize(PageSide), kind).FindRoom(size);
+    return _pages.emplace_back(PixelSize(PageSideFor(kind)), kind).FindRoom(size);
 }
 
 Atlas::Page::~Page() {

@@ -105,6 +105,7 @@ private:
     AtlasPlace AddPadded(const Picture& padded, Kind kind);
     /// Room for a picture of this size with its padding, not yet written.
     AtlasPlace Reserve(PixelSize padded, Kind kind);
+    int PageSideFor(Kind kind) const;
     std::shared_ptr<AtlasShelf> FindRoom(PixelSize size, Kind kind);
 
     std::list<Page> _pages;

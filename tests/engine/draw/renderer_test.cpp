@@ -215,6 +215,24 @@ TEST_F(RendererTest, TheRoomOfSpritesThatAreGoneTakesATallerOneOnTheSamePage) {
     EXPECT_EQ(At(1, 0), "#0000FF");
 }
 
+TEST_F(RendererTest, PicturesThatTheGameMakesTakePagesOfHalfTheSideInAHalfSizedWindow) {
+    // Eighty glyphs or so: a quarter of a page at full size, more than one page of half its side.
+    constexpr int Pictures = 80;
+    for (const auto& [viewport, pages] : {std::pair{PixelSize(1080, 1920), 1}, {PixelSize(540, 960), 2}}) {
+        Service<Renderer>().ExpectViewport(viewport);
+        Object& shown = Object::Create("Shown");
+        for (int picture = 0; picture < Pictures; ++picture) {
+            Object& glyph = Object::Create("Glyph");
+            glyph.SetParent(&shown);
+            glyph.Add<SpriteRenderer>().SetSprite(Sprite::FromPicture(Picture({120, 120}, Pixel::From(Red))));
+        }
+        BatchCount();
+        EXPECT_EQ(Service<Renderer>().TextureCount(), pages) << viewport.x;
+        shown.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(RendererTest, AClipThatComesBackToWhatItWasKeepsTheBatch) {
     const Rect left{{0, 0}, {540, 1920}};
     const Rect right{{540, 0}, {1080, 1920}};
