@@ -1,7 +1,6 @@
 #include "app/types/types.h"
 #include "levelplay/boosters/compass_item.h"
 #include "levelplay/boosters/freeze_timer_item.h"
-#include "levelplay/boosters/hint_finger.h"
 #include "levelplay/boosters/hint_item.h"
 #include "levelplay/effects/vfx_manager.h"
 #include "levelplay/flow/emotion_manager.h"
@@ -29,7 +28,6 @@ using namespace Qelta::Game;
 void AddLevelplayTypes(Engine::TypeRegistry& types) {
     types.Add<GameplayMenu>();
     types.Add<HintItem>();
-    types.Add<HintFinger>();
     types.Add<CompassItem>();
     types.Add<FreezeTimerItem>();
     types.Add<VFXManager>();

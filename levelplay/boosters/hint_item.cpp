@@ -12,7 +12,6 @@
 #include "gameplay/input/sorting_order_manager.h"
 #include "gameplay/items/item_drag_hintable_controller.h"
 #include "gameplay/reactions/item_sort_position_when_dropped_into_box.h"
-#include "levelplay/boosters/hint_finger.h"
 #include "levelplay/boosters/loose_item.h"
 #include "levelplay/flow/general_game_manager.h"
 
@@ -104,7 +103,6 @@ void HintItem::Describe(Type<HintItem>& type) {
     type.Base<BaseItem>();
     type.Field("outlineMaterial", &HintItem::outlineMaterial).Required();
     type.Field("shadowMaterial", &HintItem::shadowMaterial).Required();
-    type.Field("_hand", &HintItem::_hand).Required();
 }
 
 void HintItem::OnEnable() {
@@ -116,7 +114,6 @@ void HintItem::OnEnable() {
 
 void HintItem::OnDisable() {
     hintBoxes.clear();
-    if (_shownHand) _shownHand->Self().Destroy();
 }
 
 void HintItem::WatchLevel() {
@@ -144,24 +141,11 @@ HintItem::Hintable* HintItem::FindTarget() const {
     return nullptr;
 }
 
-std::optional<NextMove> HintItem::NewMove() const {
-    auto move = FindNextMove();
-    if (move && _shownHand && _shownHand->Move().IsSameAs(*move)) return {};
-    return move;
-}
-
 void HintItem::Apply() {
-    if (Hintable* item = FindTarget()) {
-        item->Show();
-        if (item->HintObject()) Spend();
-        return;
-    }
-    auto move = NewMove();
-    if (!move) return;
-    if (_shownHand) _shownHand->Self().Destroy();
-    _shownHand = _hand.Instantiate();
-    _shownHand->Show(std::move(*move));
-    Spend();
+    Hintable* item = FindTarget();
+    if (!item) return;
+    item->Show();
+    if (item->HintObject()) Spend();
 }
 
 void HintItem::Present(Hintable& item) {

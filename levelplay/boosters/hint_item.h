@@ -4,9 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/content/object_template.h"
 #include "levelplay/boosters/base_item.h"
-#include "levelplay/boosters/next_move.h"
 
 namespace Engine {
 struct Material;
@@ -20,22 +18,15 @@ class SortingOrderManager;
 
 namespace Qelta::Game {
 
-class HintFinger;
-
 /// Outlines a loose item and puts its shadow where it belongs: on the place in its box that the item will
 /// take. A place takes one shadow a level; a box whose items don't snap to places is one place.
 ///
 /// It does the same for an item whose hint somebody else shows, even while the button is hidden.
-///
-/// When no loose item waits for its box, a hand shows the move that the level waits for instead: a tap, or
-/// a tool or a thing taken to where it works.
 class HintItem final : public BaseItem {
 public:
     static void Describe(Type<HintItem>& type);
 
-    bool HasWork() override { return FindTarget() != nullptr || NewMove().has_value(); }
-    /// Some loose item can be shown the place where it goes.
-    bool HasPlaceToShow() const { return FindTarget() != nullptr; }
+    bool HasWork() override { return FindTarget() != nullptr; }
 
 private:
     using Box = Template::Organization::BoxController;
@@ -53,8 +44,6 @@ private:
     void Apply() override;
     /// The first loose item that can be shown its place, or null.
     Hintable* FindTarget() const;
-    /// The move that the level waits for, unless the hand shows it already.
-    std::optional<NextMove> NewMove() const;
 
     void WatchLevel();
     void Watch(Hintable& item);
@@ -67,8 +56,6 @@ private:
 
     Asset<Material> outlineMaterial;
     Asset<Material> shadowMaterial;
-    TemplateOf<HintFinger> _hand;
-    Ref<HintFinger> _shownHand;   // in the level, while it shows a move
     std::vector<Spot> hintBoxes;  // those that have had their shadow
     Ref<Template::Organization::SortingOrderManager> _sortingOrderManager;
 };

@@ -91,7 +91,7 @@ bool Guider::IsDue2() const {
     // begin it again. And a hint that found nothing to show would leave the player waiting behind the
     // blocker.
     HintItem& hint = FindBooster<HintItem>();
-    return !hint.Self().IsActive() && hint.HasPlaceToShow();
+    return !hint.Self().IsActive() && hint.HasWork();
 }
 
 Task<> Guider::StartTutorialPhrase2() {

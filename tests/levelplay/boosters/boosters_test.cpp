@@ -2,10 +2,8 @@
 
 #include "engine/physics/colliders.h"
 #include "gameplay/items/item_drag_hintable_controller.h"
-#include "gameplay/steps/state_machine.h"
 #include "levelplay/boosters/collider_2d_fixed_point.h"
 #include "levelplay/boosters/compass_item.h"
-#include "levelplay/boosters/hint_finger.h"
 #include "services/config/firebase_manager.h"
 #include "tests/support/menu_test.h"
 
@@ -27,12 +25,6 @@ protected:
         {"template": "item", "name": "Mug", "position": [2, -2], "ItemDragHintableController": {},
          "ItemDragIntoBoxController": {"_boxes": ["Left", "Right"]}})";
 
-    /// The name of what the hint's hand touches first.
-    static std::string HandOn() {
-        const auto* hand = FindInWorld<HintFinger>();
-        return hand && hand->Move().subject ? hand->Move().subject->Name() : "none";
-    }
-
     /// The name of the box in which the item's shadow can be seen.
     static std::string ShadowBoxOf(std::string_view item) {
         const Object* shadow = The<ItemDragHintableController>(item).HintObject();
@@ -44,17 +36,15 @@ TEST_F(BoostersTest, AHintOnAThrownItemLastsUntilItIsPutAway) {
     StartLevel(R"(
         {"template": "box", "name": "Shelf", "position": [2, 4], "BoxController": {"_sortingOrderOfItemInBox": 7}},
         {"template": "item", "name": "Cup", "ItemDragIntoBoxController": {"_box": "Shelf"}},
-        {"template": "thing", "name": "Bag", "position": [0, -4],
+        {"template": "thing", "position": [0, -4],
          "BagThrowItemController": {"_itemsWithDropOffPos": [{"DropOffPosition": [-2, 0], "Items": ["Cup"]}]}})");
     Press("Hint");
-    EXPECT_THAT(HandOn(), testing::StartsWith("Bag")) << "nothing is out yet: the bag is to be tapped";
-    EXPECT_EQ(UserData::I().Hint(), Stock - 1);
+    EXPECT_EQ(UserData::I().Hint(), Stock) << "nothing is out yet";
 
     Unpack();
-    EXPECT_EQ(HandOn(), "none") << "once the bag is empty";
     Press("Hint");
     Press("Hint");
-    EXPECT_EQ(UserData::I().Hint(), Stock - 2);
+    EXPECT_EQ(UserData::I().Hint(), Stock - 1);
     EXPECT_EQ(ShaderOf("Cup"), Shader::Outline);
     EXPECT_EQ(ShaderOf("Cup Hint"), Shader::Shadow);
     EXPECT_TRUE(IsAt("Cup Hint", {2, 4}));
@@ -112,46 +102,6 @@ TEST_F(BoostersTest, AHintPassesOverWhatCannotBePickedUpYet) {
         Press("Hint");
         EXPECT_EQ(ShadowBoxOf("Cup"), "Shelf") << "once its step frees it";
     }
-}
-
-TEST_F(BoostersTest, WithNothingToPutAwayAHandShowsTheTapThatTheStepWaitsForUntilItIsDone) {
-    StartLevel(R"({"template": "thing", "name": "Lamp", "position": [2, 2], "SpriteButton": {}},
-        {"name": "Script", "StateMachine": {"_defaultState": "Light"}, "children": [
-         {"name": "Light", "active": false, "Step_ClickSomething": {"_items": [{"Goj": "Lamp", "NumClickToCompleted": 2}]}},
-         {"name": "Rest", "State": {}}]})");
-    auto& script = The<Qelta::Game::StateMachine>("Script");
-    script.Init();
-    script.StartMachine();
-    Press("Hint");
-    EXPECT_EQ(HandOn(), "Lamp");
-    EXPECT_EQ(UserData::I().Hint(), Stock - 1);
-    Press("Hint");
-    EXPECT_EQ(UserData::I().Hint(), Stock - 1) << "the hand shows it already";
-
-    Tap(OnScreen(PlaceOf("Lamp")));
-    RunSeconds(0.2);
-    EXPECT_EQ(HandOn(), "Lamp") << "it wants another tap";
-    Tap(OnScreen(PlaceOf("Lamp")));
-    RunSeconds(0.2);
-    EXPECT_EQ(script.CurrentState()->Name(), "Rest");
-    EXPECT_EQ(HandOn(), "none");
-    Press("Hint");
-    EXPECT_EQ(UserData::I().Hint(), Stock - 1) << "nothing is left to show";
-}
-
-TEST_F(BoostersTest, AThingToPutAwayComesBeforeATap) {
-    StartLevel(std::string(Twins) + R"(,
-        {"template": "thing", "name": "Lamp", "position": [0, -4], "SpriteButton": {}},
-        {"name": "Script", "StateMachine": {"_defaultState": "Light"}, "children": [
-         {"name": "Light", "active": false, "Step_ClickSomething": {"_items": [{"Goj": "Lamp"}]}}]})");
-    The<Qelta::Game::StateMachine>("Script").Init();
-    The<Qelta::Game::StateMachine>("Script").StartMachine();
-    Press("Hint");
-    EXPECT_EQ(ShadowBoxOf("Cup"), "Left");
-    EXPECT_EQ(HandOn(), "none");
-    Press("Hint");
-    EXPECT_EQ(HandOn(), "Lamp") << "once every box shows a shadow";
-    EXPECT_EQ(UserData::I().Hint(), Stock - 2);
 }
 
 TEST_F(BoostersTest, AShadowStandsOnThePlaceInTheBoxThatItsItemWillTake) {
