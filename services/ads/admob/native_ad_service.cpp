@@ -23,11 +23,14 @@ bool NativeAdService::IsExpired() const {
 
 void NativeAdService::ReloadAds() {
     _nativeAdCached.clear();
-    for (int i = 0; i < MAX_ADS_CACHED_COUNT; ++i) _tasks.Run(RequestAd());
+    // A request still out restocks too, and offline none ends: six more at each renewal would pile up.
+    for (int i = _requestsOut; i < MAX_ADS_CACHED_COUNT; ++i) _tasks.Run(RequestAd());
     _expireTime = LocalNow() + TimeSpan{TIME_EXPIRE_MINUTE * TimeSpan::TicksPerMinute};
 }
 
 Task<> NativeAdService::RequestAd() {
+    ++_requestsOut;
+    const ScopeGuard answered([this] { --_requestsOut; });
     Ad ad;
     while (!ad) {
         ad = co_await RequestInTurn();

@@ -39,6 +39,7 @@ private:
     Task<> HandOver(Ref<Component> owner, OnAdLoaded onAdLoaded);
 
     bool _isSlotTaken = false;  // from a request's start to its answer
+    int _requestsOut = 0;       // of the stock, retried until they bring an ad
     std::deque<Ad> _nativeAdCached;
     DateTime _lastRequestTime;
     DateTime _expireTime;

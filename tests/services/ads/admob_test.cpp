@@ -122,6 +122,25 @@ TEST_F(AdMobTest, SixNativeAdsAreStockedOneByOneAndEachIsReplaced) {
     EXPECT_EQ(Lines("admob", {{"call", "load"}, {"format", "native"}}).size(), 18);
 }
 
+TEST_F(AdMobTest, RenewingAStaleStockWhileOfflineAddsNoRequests) {
+    settings.online = false;
+    Start();
+    for (int i = 0; i < 3; ++i) {
+        Skip(600);
+        RequestNativeAd(NewCell());
+        RunSeconds(1);
+    }
+    const Json nativeLoad = {{"call", "load"}, {"format", "native"}};
+    const size_t offlineLoads = Lines("admob", nativeLoad).size();
+    settings.online = true;
+    RunSeconds(90);  // long enough for four stocks' worth of requests, three seconds apart
+    EXPECT_EQ(Lines("admob", nativeLoad).size() - offlineLoads, 6);
+    answers.clear();
+    for (int i = 0; i < 8; ++i) RequestNativeAd(NewCell());
+    RunFrames(2);
+    EXPECT_EQ(std::ranges::count(answers, nullptr), 2) << "a stock of six, as before";
+}
+
 TEST_F(AdMobTest, NativeRequestsGoOnAfterOneThatFailsToStart) {
     settings.online = false;
     Start();
