@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "app/launch.h"
@@ -37,6 +38,7 @@ using Qelta::Template::Organization::Step_DragSomethingIntoBox;
 
 constexpr PixelSize WindowSize{540, 960};  // half of the smallest logical screen, as `playtest` draws it
 constexpr double SecondsToSettle = 6;      // for a level's opening moves, and the save that follows them
+constexpr double SecondsToRestock = 20;    // for the six native ads of the stock, three seconds apart
 /// Longer than the slowest of what the game does again and again in play: the pet gets hungrier once a
 /// minute.
 constexpr int FramesMeasured = static_cast<int>(65 / FrameSeconds);
@@ -358,16 +360,37 @@ void PopupOpenings(benchmark::State& state) {
 }
 BENCHMARK(PopupOpenings)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-double ResidentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    size_t pages = 0;
-    size_t resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident * static_cast<size_t>(sysconf(_SC_PAGESIZE))) / (1 << 20);
+/// What the process holds, by three counts that each see what the others miss.
+struct Held {
+    int64_t blocks = 0;      // from `new`, on any thread
+    double heapKiB = 0;      // as the C library counts it, with what the driver and other libraries allocate
+    double residentMiB = 0;  // in memory, with the driver's textures and what the C library keeps for reuse
+
+    static Held Now() {
+        const struct mallinfo2 heap = mallinfo2();
+        std::ifstream statm("/proc/self/statm");
+        size_t pages = 0;
+        size_t resident = 0;
+        statm >> pages >> resident;
+        return {.blocks = LiveAllocations(),
+                .heapKiB = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 10),
+                .residentMiB =
+                    static_cast<double>(resident * static_cast<size_t>(sysconf(_SC_PAGESIZE))) / (1 << 20)};
+    }
+};
+
+/// What is held once the scene has stood for long enough for the stock of native ads, which the level
+/// selection draws on, to be full again: each takes three seconds to request.
+Held Settled() {
+    for (int frame = 0; frame < static_cast<int>(SecondsToRestock / FrameSeconds); ++frame) Game::Frame();
+    return Held::Now();
 }
 
 /// Round the levels and the hubs, 200 times, drawing each scene. What is held at the end beyond what was held
-/// halfway, when every scene had been seen many times and the game's start-up was long over, has leaked.
+/// about halfway, when every scene had been seen many times and the game's start-up was long over, has
+/// leaked. The two points are in the same scene, since one scene holds hundreds of blocks more than another.
+/// What is kept once met, such as the glyphs of the scenes' texts, has all been met by then and reads as no
+/// growth, while a block lost in each change reads as a hundred.
 void SceneChanges(benchmark::State& state) {
     constexpr int Changes = 200;
     for (auto _ : state) {
@@ -376,19 +399,23 @@ void SceneChanges(benchmark::State& state) {
         std::vector<std::string> scenes = {"LevelSelection", "MainMenu"};
         for (const int level : LevelIds())
             scenes.push_back(LevelManager::I().GetLevelConfig(level)->SceneReference);
+        const int round = static_cast<int>(scenes.size());
+        // The last change's scene, a whole number of rounds earlier.
+        const int halfway = Changes - 1 - Changes / 2 / round * round;
 
-        int64_t liveBefore = 0;
-        double residentBefore = 0;
+        Held before;
         for (int change = 0; change < Changes; ++change) {
             game.Do("scene " + scenes[change % scenes.size()]);
             Game::DrawnFrames(0.1);
-            if (change + 1 == Changes / 2)
-                std::tie(liveBefore, residentBefore) = std::tuple(LiveAllocations(), ResidentMiB());
+            if (change == halfway) before = Settled();
         }
+        const Held after = Settled();
         state.counters["scene_changes"] = Changes;
+        state.counters["scene_changes_compared"] = Changes - 1 - halfway;
         state.counters["scene_changes_live_allocations_growth"] =
-            static_cast<double>(LiveAllocations() - liveBefore);
-        state.counters["scene_changes_resident_growth_mib"] = ResidentMiB() - residentBefore;
+            static_cast<double>(after.blocks - before.blocks);
+        state.counters["scene_changes_heap_growth_kib"] = after.heapKiB - before.heapKiB;
+        state.counters["scene_changes_resident_growth_mib"] = after.residentMiB - before.residentMiB;
     }
 }
 BENCHMARK(SceneChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
