@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_firebase.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -48,10 +49,41 @@ void DesktopFirebaseApp::SetReportUncaughtExceptionsAsFatal(bool areFatal) {
 }
 
 void JournalAnalytics::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
-    Json params = Json::object();
-    for (const Parameter& parameter : parameters)
-        std::visit([&](const auto& value) { params[parameter.name] = value; }, parameter.value);
-    Note("event", {{"name", name}, {"params", params}});
+    const auto isRepeated = [&](const Parameter& parameter) {
+        return &parameter != &*std::ranges::find(parameters, parameter.name, &Parameter::name);
+    };
+    if (std::ranges::any_of(parameters, isRepeated)) {  // the last value, at the first one's place
+        Json params = Json::object();
+        for (const Parameter& parameter : parameters)
+            std::visit([&](const auto& value) { params[parameter.name] = value; }, parameter.value);
+        Note("event", {{"name", name}, {"params", params}});
+        return;
+    }
+    _line.Clear();
+    _line.BeginObject();
+    for (const auto [key, value] : {std::pair{"service", "firebase"}, {"call", "event"}}) {
+        _line.Key(key);
+        _line.String(value);
+    }
+    _line.Key("name");
+    _line.String(name);
+    _line.Key("params");
+    _line.BeginObject();
+    for (const Parameter& parameter : parameters) {
+        _line.Key(parameter.name);
+        std::visit(
+            [&]<class T>(const T& value) {
+                if constexpr (std::is_same_v<T, int64_t>) {
+                    _line.Integer(value);
+                } else if constexpr (std::is_same_v<T, double>) {
+                    _line.Number(value);
+                } else {
+                    _line.String(value);
+                }
+            },
+            parameter.value);
+    }
+    Service<Journal>().RecordLine(_line.Finish());
 }
 
 void JournalAnalytics::SetUserId(std::string_view id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/json_writer.h"
 #include "platform/analytics.h"
 #include "platform/desktop/settings.h"
 #include "platform/firebase.h"
@@ -23,6 +24,9 @@ public:
     void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) override;
     void SetUserId(std::string_view id) override;
     void SetUserProperty(std::string_view name, std::string_view value) override;
+
+private:
+    Engine::JsonWriter _line;  // an ad's revenue is an event every half minute
 };
 
 /// Fetches the `remoteConfig` of the settings, if they say that the device is online.

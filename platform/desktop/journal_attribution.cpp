@@ -37,11 +37,26 @@ void JournalAttribution::SendEvent(std::string_view name, const Values& values) 
 }
 
 void JournalAttribution::LogAdRevenue(const AdRevenue& revenue, const Values& additionalParameters) {
-    Note("ad-revenue", {{"network", revenue.monetisationNetwork},
-                        {"mediation", boost::describe::enum_to_string(revenue.mediationNetwork, "")},
-                        {"currency", revenue.currency},
-                        {"revenue", revenue.revenue},
-                        {"params", additionalParameters}});
+    _line.Clear();
+    _line.BeginObject();
+    for (const auto [key, value] :
+         {std::pair<const char*, std::string_view>{"service", "appsflyer"},
+          {"call", "ad-revenue"},
+          {"network", revenue.monetisationNetwork},
+          {"mediation", boost::describe::enum_to_string(revenue.mediationNetwork, "")},
+          {"currency", revenue.currency}}) {
+        _line.Key(key);
+        _line.String(value);
+    }
+    _line.Key("revenue");
+    _line.Number(revenue.revenue);
+    _line.Key("params");
+    _line.BeginObject();
+    for (const auto& [key, value] : additionalParameters) {
+        _line.Key(key);
+        _line.String(value);
+    }
+    Service<Journal>().RecordLine(_line.Finish());
 }
 
 }  // namespace Platform::Desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/json_writer.h"
 #include "platform/attribution.h"
 
 namespace Platform::Desktop {
@@ -11,6 +12,9 @@ public:
     void Start() override;
     void SendEvent(std::string_view name, const Values& values) override;
     void LogAdRevenue(const AdRevenue& revenue, const Values& additionalParameters) override;
+
+private:
+    Engine::JsonWriter _line;  // a banner pays every half minute
 };
 
 }  // namespace Platform::Desktop

@@ -15,19 +15,33 @@ namespace {
 constexpr const char* Currency = "USD";
 constexpr float DollarsPerMicro = 0.000001f;
 
+/// A banner pays every half minute, so the records of a paid impression are kept and filled in place: once
+/// each text has met its longest value, reporting one allocates nothing.
+struct MaxRevenueRecords {
+    std::vector<Analytics::Parameter> parameters = {{"ad_platform", "Applovin"}, {"ad_source", ""},
+                                                    {"ad_unit_name", ""},        {"ad_format", ""},
+                                                    {"currency", Currency},      {"value", 0.0}};
+    Attribution::AdRevenue revenue{"", MediationNetwork::AppLovinMax, Currency, 0};
+    Attribution::Values values = {{"ad_unit_name", ""}, {"ad_format", ""}};
+};
+
 }  // namespace
 
 void ReportMaxRevenue(const MaxImpression* impression) {
     if (!impression || impression->revenue < 0) return;
-    Service<Analytics>().LogEvent(FirebaseCommonEvent::AD_IMPRESSION, {{"ad_platform", "Applovin"},
-                                                                       {"ad_source", impression->networkName},
-                                                                       {"ad_unit_name", impression->adUnitId},
-                                                                       {"ad_format", impression->format},
-                                                                       {"currency", Currency},
-                                                                       {"value", impression->revenue}});
-    Service<Attribution>().LogAdRevenue(
-        {impression->networkName, MediationNetwork::AppLovinMax, Currency, impression->revenue},
-        {{"ad_unit_name", impression->adUnitId}, {"ad_format", impression->format}});
+    MaxRevenueRecords& records = Service<MaxRevenueRecords>();
+    auto& parameters = records.parameters;
+    std::get<std::string>(parameters[1].value) = impression->networkName;
+    std::get<std::string>(parameters[2].value) = impression->adUnitId;
+    std::get<std::string>(parameters[3].value) = impression->format;
+    std::get<double>(parameters[5].value) = impression->revenue;
+    Service<Analytics>().LogEvent(FirebaseCommonEvent::AD_IMPRESSION, parameters);
+
+    records.revenue.monetisationNetwork = impression->networkName;
+    records.revenue.revenue = impression->revenue;
+    records.values.find("ad_unit_name")->second = impression->adUnitId;
+    records.values.find("ad_format")->second = impression->format;
+    Service<Attribution>().LogAdRevenue(records.revenue, records.values);
 }
 
 void ReportAdMobRevenue(const std::string& format, PaidMicros micros) {

@@ -100,7 +100,12 @@ Task<> DesktopMax::Play(MaxFormat format, std::string adUnitId) {
 
 void DesktopMax::Pay(MaxFormat format, const std::string& adUnitId) {
     const Terms& terms = TermsOf(format);
-    const MaxImpression impression{adUnitId, terms.reportedFormat, "House", terms.revenue, "exact"};
+    MaxImpression& impression = _paid.at(static_cast<size_t>(format));
+    impression.adUnitId = adUnitId;
+    impression.format = terms.reportedFormat;
+    impression.networkName = "House";
+    impression.revenue = terms.revenue;
+    impression.revenuePrecision = "exact";
     EventsOf(format).OnRevenuePaid.Raise(&impression);
 }
 

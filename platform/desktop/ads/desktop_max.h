@@ -43,6 +43,8 @@ private:
     bool _isInitialized = false;
     std::map<MaxFormat, Stock> _stock;
     std::map<MaxFormat, HouseView> _views;  // those that have loaded
+    /// The last impression paid of each format; a banner's is filled in place every half minute.
+    std::array<MaxImpression, static_cast<size_t>(MaxFormat::MRec) + 1> _paid;
     Engine::TaskGroup _tasks;
 };
 

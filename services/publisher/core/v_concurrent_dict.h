@@ -45,6 +45,18 @@ public:
         return result;
     }
 
+    /// Gives `update` the key's value to change in place, and says whether there was one. `update` must not
+    /// use this map. Unlike `Compute`, it copies no key, so a value that is only ever added to costs nothing.
+    template <class F>
+    bool UpdateIfPresent(const Key& key, F update) {
+        std::unique_lock lock(_mutex);
+        _keyUnlocked.wait(lock, [&] { return !_lockedKeys.contains(key); });
+        const auto found = _entries.find(key);
+        if (found == _entries.end()) return false;
+        update(found->second);
+        return true;
+    }
+
     template <class F>
     Value ComputeIfAbsent(const Key& key, F make) {
         return *Compute(key, [&](const std::optional<Value>& old) { return old ? *old : make(); });

@@ -15,6 +15,11 @@ void BannerLogStatistic::Log(std::string adWhere, std::string adPrecision, std::
                              std::optional<double> adLtv) {
     const BannerKey key{std::move(adWhere), std::move(adPrecision), std::move(adCountry),
                         std::move(adNetwork), std::move(adMediation)};
+    const auto addTo = [&](BannerValue& sum) {
+        sum.AdRev += adRev;
+        if (adLtv) sum.AdLtv = adLtv;
+    };
+    if (cache.UpdateIfPresent(key, addTo)) return;
     cache.Compute(key, [&](std::optional<BannerValue> old) {
         const BannerValue before = old.value_or(BannerValue());
         return BannerValue{before.AdRev + adRev, adLtv ? adLtv : before.AdLtv};

@@ -240,4 +240,25 @@ TEST_F(MaxTest, AnAdIsReportedToAnalyticsAttributionAndThePublisher) {
     EXPECT_THAT(records, testing::Each(HasSubstr(R"("here")")));
 }
 
+TEST_F(MaxTest, EachPaidImpressionIsReportedWithItsOwnValuesAlone) {
+    Start();
+    const size_t before = Lines("firebase", {{"name", "ad_impression"}}).size();
+    const MaxImpression first{"a unit whose name is longer than most", "BANNER", "A network of a long name",
+                              0.25, "exact"};
+    const MaxImpression second{"unit", "MREC", "B", 0.5, ""};
+    for (const MaxImpression* paid : {&first, &second})
+        Service<MaxClient>().EventsOf(MaxFormat::Banner).OnRevenuePaid.Raise(paid);
+
+    const auto impressions = Lines("firebase", {{"name", "ad_impression"}});
+    ASSERT_EQ(impressions.size(), before + 2);
+    EXPECT_EQ(impressions.back()["params"].dump(),
+              R"({"ad_platform":"Applovin","ad_source":"B","ad_unit_name":"unit","ad_format":"MREC",)"
+              R"("currency":"USD","value":0.5})");
+    const auto revenues = Lines("appsflyer", {{"call", "ad-revenue"}});
+    ASSERT_GE(revenues.size(), 2);
+    EXPECT_EQ(revenues.back().dump(),
+              R"({"service":"appsflyer","call":"ad-revenue","network":"B","mediation":"AppLovinMax",)"
+              R"("currency":"USD","revenue":0.5,"params":{"ad_format":"MREC","ad_unit_name":"unit"}})");
+}
+
 }  // namespace
