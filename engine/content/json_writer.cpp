@@ -81,7 +81,6 @@ void JsonWriter::End(char bracket) {
 }
 
 void JsonWriter::CloseTo(size_t depth) {
-    if (_isDue) Null();
     while (_open.size() > depth) End(_open.back());
 }
 

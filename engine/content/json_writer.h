@@ -29,7 +29,7 @@ public:
     void Slot();
     /// How many objects and arrays are open.
     size_t Depth() const { return _open.size(); }
-    /// Closes the innermost until only `depth` are open.
+    /// Closes the innermost until only `depth` are open. A key or slot at that depth stays due.
     void CloseTo(size_t depth);
 
     void Null();

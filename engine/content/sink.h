@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/content/json.h"
+#include "engine/content/json_writer.h"
 
 namespace Engine {
 
@@ -22,9 +23,13 @@ struct WriteContext {
 };
 
 /// A JSON value that is being written. One that nothing is written to is null.
+///
+/// It writes either into a tree or straight into a writer's text. Into a text, each value is written once,
+/// and a list's element or a map's member is complete once the next is added or the parent is left.
 class Sink {
 public:
     Sink(Json& json, const WriteContext& context) : _json(&json), _context(&context) {}
+    Sink(JsonWriter& writer, const WriteContext& context) : _writer(&writer), _context(&context) {}
 
     void Bool(bool value) const;
     void Integer(int64_t value) const;
@@ -48,8 +53,15 @@ public:
     const WriteContext& Context() const { return *_context; }
 
 private:
-    Json* _json;
+    Sink(JsonWriter& writer, const WriteContext& context, size_t depth)
+        : _writer(&writer), _context(&context), _depth(depth) {}
+    /// Into a text: completes whatever this value's predecessors left open.
+    JsonWriter* Stream() const;
+
+    Json* _json = nullptr;
+    JsonWriter* _writer = nullptr;
     const WriteContext* _context;
+    size_t _depth = 0;  // of a value in a text: the lists and maps around it
 };
 
 }  // namespace Engine

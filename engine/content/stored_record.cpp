@@ -5,10 +5,16 @@
 namespace Engine {
 
 std::string WriteStored(const ValueType& type, const void* value, Properties properties) {
+    JsonWriter writer;
+    return WriteStored(writer, type, value, properties);
+}
+
+const std::string& WriteStored(JsonWriter& writer, const ValueType& type, const void* value,
+                               Properties properties) {
     const WriteContext context{.isStoredRecord = true, .skipsProperties = properties == Properties::Skip};
-    Json json;
-    type.write(Sink(json, context), value);
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    writer.Clear();
+    type.write(Sink(writer, context), value);
+    return writer.Finish();
 }
 
 void ReadStored(std::string_view text, const ValueType& type, void* value) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/json_writer.h"
 #include "engine/content/type.h"
 
 namespace Engine {
@@ -11,6 +12,10 @@ enum class Properties { Include, Skip };
 
 std::string WriteStored(const ValueType& type, const void* value,
                         Properties properties = Properties::Include);
+/// The same text, in the writer's memory: written again and again, a record allocates nothing once that has
+/// grown to its size.
+const std::string& WriteStored(JsonWriter& writer, const ValueType& type, const void* value,
+                               Properties properties = Properties::Include);
 void ReadStored(std::string_view text, const ValueType& type, void* value);
 
 /// A record as compact JSON: its fields in the table's order, enumerations as numbers.

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/content/stored_record.h"
 #include "tests/support/world_test.h"
 
@@ -160,6 +162,53 @@ TEST(StoredRecordTest, IsCompactAndForgivesAllButWrongTypes) {
          {std::string("{"), std::string("[]"), std::string(R"({"minutes": 4e9})"),
           std::string(R"({"minutes": 4000000000})"), R"({"old": )" + std::string(5000, '[')}) {
         EXPECT_THROW(FromJsonText<Recipe>(text), ContentError) << text.substr(0, 30);
+    }
+}
+
+struct Stop {
+    static void Describe(Type<Stop>& type) {
+        type.Field("minutes", &Stop::minutes);
+        type.Field("mood", &Stop::mood);
+        type.Field("weights", &Stop::weights);
+    }
+
+    int minutes = 1;
+    Mood mood = Mood::Calm;
+    std::vector<float> weights;
+};
+
+struct Trip {
+    static void Describe(Type<Trip>& type) {
+        type.Field("start", &Trip::start);
+        type.Field("tint", &Trip::tint);
+        type.Field("unset", &Trip::unset);
+        type.Field("gaps", &Trip::gaps);
+        type.Field("legs", &Trip::legs);
+        type.Field("stops", &Trip::stops);
+        type.Field("area", &Trip::area);
+        type.Field("note", &Trip::note);
+    }
+
+    Vec2 start{1.5f, -0.1f};
+    Color tint{0.2f, 0.4f, 0.6f, 1};
+    std::optional<int> unset;
+    std::vector<std::optional<int>> gaps{std::nullopt, 2, std::nullopt};
+    std::map<std::string, std::vector<int>> legs{{"a", {}}, {"b \"quoted\"", {1, 2}}};
+    std::vector<Stop> stops{Stop{}, Stop{.minutes = 3, .mood = Mood::Cross, .weights = {0.5f}}};
+    Rect area{{0, 1}, {2, 3}};
+    std::string note = "line\nbreak";
+};
+
+// A stored record is written straight into text; a value that is made a map or a list by its first
+// member, or that nothing is written to, must come out as the tree of the same writes dumps it.
+TEST(StoredRecordTest, IsWrittenAsTheTreeOfTheSameValuesWouldBe) {
+    const WriteContext context{.isStoredRecord = true};
+    JsonWriter writer;
+    for (const Trip& trip : {Trip{}, Trip{.gaps = {}, .legs = {}, .stops = {}, .note = ""}}) {
+        Json tree;
+        ValueTypeOf<Trip>().write(Sink(tree, context), &trip);
+        EXPECT_EQ(WriteStored(writer, ValueTypeOf<Trip>(), &trip),
+                  tree.dump(-1, ' ', false, Json::error_handler_t::replace));
     }
 }
 
