@@ -29,6 +29,9 @@ public:
     virtual bool Exists(const std::string& file) = 0;
     /// Nothing if there is no such file.
     virtual std::optional<std::string> Read(const std::string& file) = 0;
+    /// The same into `bytes`, reusing its memory, for a file that is read again and again. False, and
+    /// `bytes` empty, if there is no such file.
+    virtual bool ReadInto(const std::string& file, std::string& bytes) = 0;
     /// Makes the folders on the way. A failure can leave a part of the bytes in the file.
     virtual void Write(const std::string& file, std::string_view bytes) = 0;
     /// With those on the way, unless it is there.

@@ -16,8 +16,6 @@ using LoadDictionary = SaveManager::LoadDictionary;
 using Platform::FileError;
 using Platform::Files;
 
-constexpr std::string_view DraftName = "draft";
-
 struct Registration {
     std::string key;
     Ref<ISaveable> saveable;
@@ -27,16 +25,25 @@ struct Registration {
     bool isGathered = false;
 };
 
+std::string PathOf(std::string_view name) {
+    return fmt::format("{}/{}", PathUtils::SAVE_FOLDER_NAME, name);
+}
+
 /// What outlives any one manager.
 struct SaveState {
     std::vector<Registration> saveDict;  // in the order of first registration
     /// The main file as it was written, or loaded without a fault. Nothing else may replace the backup.
     std::optional<std::string> soundMain;
-};
 
-std::string PathOf(std::string_view name) {
-    return fmt::format("{}/{}", PathUtils::SAVE_FOLDER_NAME, name);
-}
+    // The game saves every minute or so, each time in the memory of the time before.
+    LoadDictionary records;
+    JsonWriter writer;      // a record's text, then the file's
+    std::string scrambled;  // the file as it goes to the disk
+    std::string onDisk;     // the main file as it is read back
+    const std::string draftPath = PathOf("draft");
+    const std::string mainPath = PathOf(SaveManager::SAVE_NAME);
+    const std::string backupPath = PathOf(SaveManager::BACKUP_SAVE_NAME);
+};
 
 /// A save file, unscrambled and parsed.
 struct SaveFile {
@@ -61,15 +68,14 @@ std::optional<SaveFile> ReadSaveFile(std::string_view name) {
 // Bytes equal to the sound ones parse as they did, so they are only compared.
 bool MainMayBecomeBackup() {
     Files& files = Service<Files>();
-    if (!files.Exists(PathOf(SaveManager::SAVE_NAME))) return false;
-    if (!files.Exists(PathOf(SaveManager::BACKUP_SAVE_NAME))) return true;
-    const std::optional<std::string>& sound = Service<SaveState>().soundMain;
-    if (!sound) return false;
+    SaveState& state = Service<SaveState>();
+    if (!files.Exists(state.mainPath)) return false;
+    if (!files.Exists(state.backupPath)) return true;
+    if (!state.soundMain) return false;
     try {
-        std::optional<std::string> bytes = files.Read(PathOf(SaveManager::SAVE_NAME));
-        if (!bytes) return false;
-        SaveManager::SimpleEncrypt(*bytes);
-        return *bytes == *sound;
+        if (!files.ReadInto(state.mainPath, state.onDisk)) return false;
+        SaveManager::SimpleEncrypt(state.onDisk);
+        return state.onDisk == *state.soundMain;
     } catch (const FileError& error) {
         Log::Warning("A save file can't be read: {}", error.what());
         return false;
@@ -116,21 +122,22 @@ ISaveable* SaveManager::FindSaveable(std::string_view saveKey) const {
 }
 
 bool SaveManager::Save(bool hasBackup) {
-    auto& saveDict = Service<SaveState>().saveDict;
+    SaveState& state = Service<SaveState>();
+    auto& saveDict = state.saveDict;
     const auto isChanged = [](const Registration& entry) {
         return entry.saveable && entry.saveable->DataChanged();
     };
     try {
         if (std::ranges::none_of(saveDict, isChanged)) return false;
-        LoadDictionary records;
         for (Registration& entry : saveDict) {
             if (entry.saveable && (!entry.isGathered || entry.saveable->DataChanged())) {
-                entry.text = _toJsonHandler->ToJson(entry.saveable->GetData());
+                entry.text = _toJsonHandler->ToJson(entry.saveable->GetData(), state.writer);
                 entry.isGathered = true;
             }
-            records.Add(entry.key, entry.text);
         }
-        if (!SaveToFile(ToJsonText(records), hasBackup)) return false;
+        state.records.Assign(saveDict, &Registration::key, &Registration::text);
+        if (!SaveToFile(WriteStored(state.writer, ValueTypeOf<LoadDictionary>(), &state.records), hasBackup))
+            return false;
         for (const Registration& entry : saveDict) {
             if (entry.saveable) entry.saveable->SetDataChanged(false);
         }
@@ -165,19 +172,24 @@ void SaveManager::Load(bool notification) {
 
 // The old files aren't touched until the new one is whole and on the disk. Between the two renames there
 // is no main file, and the backup is what the main file was.
-bool SaveManager::SaveToFile(std::string bytes, bool hasBackup) {
-    std::string scrambled = bytes;
-    SimpleEncrypt(scrambled);
+bool SaveManager::SaveToFile(std::string_view bytes, bool hasBackup) {
+    SaveState& state = Service<SaveState>();
+    state.scrambled = bytes;
+    SimpleEncrypt(state.scrambled);
     try {
         Files& files = Service<Files>();
-        files.Write(PathOf(DraftName), scrambled);
-        if (hasBackup && MainMayBecomeBackup()) files.Rename(PathOf(SAVE_NAME), PathOf(BACKUP_SAVE_NAME));
-        files.Rename(PathOf(DraftName), PathOf(SAVE_NAME));
+        files.Write(state.draftPath, state.scrambled);
+        if (hasBackup && MainMayBecomeBackup()) files.Rename(state.mainPath, state.backupPath);
+        files.Rename(state.draftPath, state.mainPath);
     } catch (const FileError& error) {
         Log::Warning("The game couldn't be saved: {}", error.what());
         return false;
     }
-    Service<SaveState>().soundMain = std::move(bytes);
+    if (state.soundMain) {
+        *state.soundMain = bytes;
+    } else {
+        state.soundMain.emplace(bytes);
+    }
     ++_writeCount;
     return true;
 }

@@ -42,7 +42,7 @@ public:
     void Load(bool notification = true);
 
     /// Whatever fails, the main file or the backup still holds the previous state.
-    bool SaveToFile(std::string bytes, bool hasBackup = true);
+    bool SaveToFile(std::string_view bytes, bool hasBackup = true);
     /// The unscrambled main file; the backup if that is missing or unreadable.
     std::optional<std::string> LoadFromFile() const;
 

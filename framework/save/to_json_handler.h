@@ -10,14 +10,20 @@ namespace Orbkit {
 class IToJsonHandler {
 public:
     virtual ~IToJsonHandler() = default;
-    virtual std::string ToJson(RecordView data) const = 0;
+    /// The text is in the writer's memory, which the next record written there reuses.
+    virtual const std::string& ToJson(RecordView data, JsonWriter& writer) const = 0;
+    std::string ToJson(RecordView data) const {
+        JsonWriter writer;
+        return ToJson(data, writer);
+    }
 };
 
 /// Writes a record's fields, but not its properties.
 class DefaultToJsonHandler final : public IToJsonHandler {
 public:
-    std::string ToJson(RecordView data) const override {
-        return WriteStored(*data.type, data.value, Properties::Skip);
+    using IToJsonHandler::ToJson;
+    const std::string& ToJson(RecordView data, JsonWriter& writer) const override {
+        return WriteStored(writer, *data.type, data.value, Properties::Skip);
     }
 };
 
@@ -28,7 +34,10 @@ namespace Qelta::Game {
 /// Writes a record's fields and properties. Start-up installs it before the save file is loaded.
 class GeneralJsonHandler final : public IToJsonHandler {
 public:
-    std::string ToJson(RecordView data) const override { return WriteStored(*data.type, data.value); }
+    using IToJsonHandler::ToJson;
+    const std::string& ToJson(RecordView data, JsonWriter& writer) const override {
+        return WriteStored(writer, *data.type, data.value);
+    }
 };
 
 }  // namespace Qelta::Game

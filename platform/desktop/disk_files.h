@@ -12,6 +12,7 @@ public:
 
     bool Exists(const std::string& file) override;
     std::optional<std::string> Read(const std::string& file) override;
+    bool ReadInto(const std::string& file, std::string& bytes) override;
     void Write(const std::string& file, std::string_view bytes) override;
     void MakeFolder(const std::string& folder) override;
     void Rename(const std::string& from, const std::string& to) override;

@@ -257,6 +257,50 @@ TEST_F(SaveTest, WhatIsCreditedWhileTheAppEndsIsSavedWhateverTheOrderOfTheObject
     }
 }
 
+struct Journey {
+    static void Describe(Type<Journey>& type) {
+        type.Field("name", &Journey::name);
+        type.Field("stops", &Journey::stops);
+    }
+
+    std::string name;
+    std::vector<std::string> stops;
+};
+
+class Journeys final : public SingletonMono<Journeys>, public Saveable<Journey> {
+public:
+    std::string SaveKey() const override { return "Journeys"; }
+    void Set(std::string name, std::vector<std::string> stops) {
+        EditData() = {.name = std::move(name), .stops = std::move(stops)};
+    }
+};
+
+// Each save is written in the memory of the one before, which was longer.
+TEST_F(SaveTest, EachSaveHoldsWhatTheRecordsAreNowAndNothingOfTheSaveBefore) {
+    Disk().Remove(Main);
+    Disk().Remove(Backup);
+    Launch();
+    SaveManager::I().RegisterSaveData(Journeys::I());
+    Journeys::I().Set("a name much longer than a short text's room",
+                      {"the first stop", "a second", "a third"});
+    Coins::I().Add(5);
+    ASSERT_TRUE(SaveManager::I().Save());
+    const std::optional<std::string> first = Disk().Read(Main);
+
+    Journeys::I().Set("short", {"x"});
+    Coins::I().Add(1);
+    ASSERT_TRUE(SaveManager::I().Save());
+    const std::string second =
+        Scrambled(R"({"_keyValues":["Coins","Stars","Journeys"],"_keys":["Coins","Stars","Journeys"],)"
+                  R"("_values":["{\"count\":6}","{\"count\":0}","{\"name\":\"short\",\"stops\":[\"x\"]}"]})");
+    EXPECT_EQ(Disk().Read(Main), second);
+    EXPECT_EQ(Disk().Read(Backup), first);
+
+    Stars::I().Add(1);
+    ASSERT_TRUE(SaveManager::I().Save());
+    EXPECT_EQ(Disk().Read(Backup), second) << "the shorter file read back is the one written";
+}
+
 struct WithProperty {
     static void Describe(Type<WithProperty>& type) {
         type.Field("volume", &WithProperty::volume);

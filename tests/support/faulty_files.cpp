@@ -37,6 +37,11 @@ std::optional<std::string> FaultyFiles::Read(const std::string& file) {
     return DiskFiles::Read(file);
 }
 
+bool FaultyFiles::ReadInto(const std::string& file, std::string& bytes) {
+    Begin(file);
+    return DiskFiles::ReadInto(file, bytes);
+}
+
 void FaultyFiles::Write(const std::string& file, std::string_view bytes) {
     Begin(file, bytes);
     DiskFiles::Write(file, bytes);
