@@ -113,6 +113,8 @@ TEST_F(ProgramsTest, TheBenchmarkPrintsItsFiguresAndASteadyFrameAllocatesNothing
     EXPECT_GT(figures.at("busiest_drag_cpu_ms"), 0);
     EXPECT_EQ(figures.at("busiest_idle_steady_allocations"), 0);
     EXPECT_EQ(figures.at("busiest_drag_steady_allocations"), 0);
+    // Those frames count among the steady ones: the saves and an ad's revenue reported allocate nothing.
+    EXPECT_GT(figures.at("busiest_reporting_frames"), 0);
     EXPECT_LT(figures.at("busiest_reporting_frames"),
               figures.at("busiest_measured_frames").get<double>() / 100);
     EXPECT_GT(figures.at("sprites_300_ratio_to_bare_gl"), 0);

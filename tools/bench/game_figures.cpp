@@ -200,10 +200,10 @@ private:
     float _angle = 0;
 };
 
-/// The frames in which the game hands its records to the outside are counted apart from the others: it
-/// writes its save once a minute, as the pet gets hungrier, and reports each ad's revenue, a banner's every
-/// half minute, to the analytics and the attribution. Either gathers its records on the main thread, in
-/// strings, maps and files, and allocates for that.
+/// Counts the frames in which the game hands its records to the outside, so that a figure can say that they
+/// were among those measured: it writes its save once a minute, as the pet gets hungrier, and reports each
+/// ad's revenue, a banner's every half minute, to the analytics and the attribution. They are held to the
+/// same rule as every other frame.
 class Reports final : public Tracked {
 public:
     Reports() {
@@ -218,18 +218,14 @@ public:
         const int64_t writes = Orbkit::SaveManager::I().WriteCount();
         const int paid = _paid;
         samples.Take(frame);
-        if (Orbkit::SaveManager::I().WriteCount() == writes && _paid == paid) return;
-        ++_count;
-        _mostAllocations = std::max(_mostAllocations, samples.SetLastApart());
+        if (Orbkit::SaveManager::I().WriteCount() != writes || _paid != paid) ++_count;
     }
 
     int Count() const { return _count; }
-    int64_t MostAllocations() const { return _mostAllocations; }
 
 private:
     int _paid = 0;
     int _count = 0;
-    int64_t _mostAllocations = 0;
 };
 
 /// Every level in the catalogue, so that new ones are measured too; the frames are of the busiest.
@@ -278,8 +274,6 @@ void LevelFrames(benchmark::State& state) {
         state.counters["busiest_drag_draw_calls"] = drawCalls;
         state.counters["busiest_measured_frames"] = 2 * FramesMeasured;
         state.counters["busiest_reporting_frames"] = reports.Count();
-        state.counters["busiest_reporting_frame_allocations"] =
-            static_cast<double>(reports.MostAllocations());
     }
 }
 BENCHMARK(LevelFrames)->Iterations(1)->Unit(benchmark::kMillisecond);

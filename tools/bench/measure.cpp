@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <utility>
 
 #include "app/launch.h"
 #include "app/types/types.h"
@@ -31,13 +30,8 @@ void Samples::Take(Engine::FunctionRef<void()> work) {
 double Samples::SteadyAllocations() const {
     constexpr size_t WarmUpRuns = 5;
     int64_t steady = 0;
-    for (size_t run = WarmUpRuns; run < _allocations.size(); ++run)
-        steady += std::max<int64_t>(_allocations[run], 0);
+    for (size_t run = WarmUpRuns; run < _allocations.size(); ++run) steady += _allocations[run];
     return static_cast<double>(steady);
-}
-
-int64_t Samples::SetLastApart() {
-    return _allocations.empty() ? 0 : std::max<int64_t>(std::exchange(_allocations.back(), -1), 0);
 }
 
 double Samples::NowMs() const {

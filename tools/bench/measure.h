@@ -49,17 +49,15 @@ public:
     double PercentileMs(double percent) const;
     double MaxMs() const { return PercentileMs(100); }
     const std::vector<double>& Each() const { return _milliseconds; }
-    /// In all the runs but the first few, which fill the caches and the buffers, and those set apart.
+    /// In all the runs but the first few, which fill the caches and the buffers.
     double SteadyAllocations() const;
-    /// Leaves the last run out of `SteadyAllocations`, for work of its own, and gives its allocations.
-    int64_t SetLastApart();
 
 private:
     double NowMs() const;
 
     Clock _clock;
     std::vector<double> _milliseconds;
-    std::vector<int64_t> _allocations;  // of each run; -1 for one set apart
+    std::vector<int64_t> _allocations;  // of each run
 };
 
 }  // namespace Bench
