@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/analytics.h"
 #include "platform/http.h"
 #include "platform/links.h"
 #include "tests/support/loopback_server.h"
@@ -24,6 +25,24 @@ TEST_F(OutsideTest, OnlySecureAndStoreLinksAreOpened) {
     EXPECT_TRUE(links.Open(links.StorePage()));
     EXPECT_TRUE(links.Open("market://details?id=a"));
     EXPECT_EQ(JournalOf("links").size(), 2u);
+}
+
+// The stand-in writes the lines of events by hand; a parameter given twice keeps its first place.
+TEST_F(OutsideTest, AnAnalyticsEventIsJournalledWithEachParameterOnce) {
+    using Parameters = std::vector<Analytics::Parameter>;
+    const std::pair<Parameters, const char*> events[] = {
+        {{}, "{}"},
+        {{{"count", int64_t{-3}}, {"value", 0.0004}, {"where", "a \"quoted\"\tplace"}},
+         R"({"count":-3,"value":0.0004,"where":"a \"quoted\"\tplace"})"},
+        {{{"a", int64_t{1}}, {"b", "x"}, {"a", 2.5}}, R"({"a":2.5,"b":"x"})"},
+    };
+    for (const auto& [parameters, expected] : events) Service<Analytics>().LogEvent("tried", parameters);
+    const std::vector<std::string> lines = JournalOf("firebase");
+    ASSERT_EQ(lines.size(), std::size(events));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i], std::string(R"({"service":"firebase","call":"event","name":"tried","params":)") +
+                                events[i].second + "}");
+    }
 }
 
 TEST_F(OutsideTest, SettingsAreReadOrRefusedByName) {
