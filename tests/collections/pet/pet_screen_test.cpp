@@ -5,6 +5,7 @@
 #include "collections/pet/pet_manager.h"
 #include "collections/pet/tutorial_manager.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/clip_rect.h"
 #include "engine/ui/toggle.h"
 #include "framework/ui/ui_manager.h"
 #include "shell/player/user_data.h"
@@ -97,6 +98,29 @@ TEST_F(PetScreenTest, LeavingThePetHalfwayThroughItsTutorialBringsTheTutorialBac
     Play("scene MainMenu");
     Play("wait 0.5");
     Play("expect status views has Popup/Tutorial/TutorialPetPopup");
+}
+
+TEST_F(PetScreenTest, TheCountOfAFoodOwnedShowsWholeInsideTheList) {
+    OpenPetScreen(true);
+    PetManager::I().AddConsumableItemData(13, 3);  // carrots
+    PetManager::I().AddConsumableItemData(1, 12);  // watermelons
+    Play("scene MainMenu");
+    Play("wait 1");
+    const Engine::Object* list =
+        Engine::FindAllInWorld<PetItemCellView_Consumable>().front()->Self().Parent();
+    ASSERT_TRUE(list && list->Find<Engine::ClipRect>());
+    const Engine::Rect shown = list->GetRect().WorldRect();
+    int counts = 0;
+    for (const PetItemCellView_Consumable* cell : Engine::FindAllInWorld<PetItemCellView_Consumable>()) {
+        const Engine::Object* badge = cell->Self().FindChild("Owned");
+        ASSERT_TRUE(badge);
+        if (!badge->IsActiveInHierarchy()) continue;
+        ++counts;
+        const Engine::Rect place = badge->GetRect().WorldRect();
+        EXPECT_GE(place.min.y, shown.min.y);
+        EXPECT_LE(place.max.y, shown.max.y) << "the list cuts off the top of the count";
+    }
+    EXPECT_EQ(counts, 2);
 }
 
 TEST_F(PetScreenTest, TheSeasonalTutorialWaitsForItsTabAndClosesAtOnceWithoutOne) {
