@@ -10,9 +10,12 @@ void FreezeTimerItem::OnEnable() {
     BaseItem::OnEnable();
     // Closing the menu ends the wait; so must a level that starts under an open one.
     GeneralGameManager::I().OnGameStart.WhileEnabled(*this, [this] { StopRoutines(); });
+    // A clock stopped for the rest of the level has nothing left to freeze.
+    GeneralGameManager::I().OnUseRemoveTimer.WhileEnabled(*this, [this] { SetInteractable(false); });
 }
 
 void FreezeTimerItem::Apply() {
+    if (GeneralGameManager::I().RemoveTimerUsed) return;
     Spend();
     OnUsed.Raise();
     SetFrozen(true);
@@ -23,7 +26,7 @@ void FreezeTimerItem::Apply() {
 }
 
 void FreezeTimerItem::SetFrozen(bool isFrozen) {
-    SetInteractable(!isFrozen);
+    SetInteractable(!isFrozen && !GeneralGameManager::I().RemoveTimerUsed);
     TimeManager::I().PauseTimer(isFrozen);
 }
 

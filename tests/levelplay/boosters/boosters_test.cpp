@@ -1,9 +1,11 @@
 #include <functional>
 
 #include "engine/physics/colliders.h"
+#include "engine/ui/button.h"
 #include "gameplay/items/item_drag_hintable_controller.h"
 #include "levelplay/boosters/collider_2d_fixed_point.h"
 #include "levelplay/boosters/compass_item.h"
+#include "levelplay/boosters/freeze_timer_item.h"
 #include "services/config/firebase_manager.h"
 #include "tests/support/menu_test.h"
 
@@ -271,6 +273,20 @@ TEST_F(BoostersTest, APressDoesNothingWhenLockedOrOutOfPlayButIsStillReported) {
                 Contains(AllOf(HasSubstr("item_use"), HasSubstr(R"("item_type":"freezetimer")"),
                                HasSubstr(R"("level_id":2)")))
                     .Times(2));
+}
+
+TEST_F(BoostersTest, NoFreezeIsSpentOnAClockStoppedForTheRestOfTheLevel) {
+    StartLevel(Twins);
+    Press("FreezeTimer");
+    EXPECT_EQ(UserData::I().FreezeTimer(), Stock - 1);
+    GeneralGameManager::I().UseRemoveTime();
+    RunSeconds(FreezeTimerItem::FREEZE_TIMER_DURATION + 1);
+
+    Press("FreezeTimer");
+    The<BaseItem>("FreezeTimer").Use();
+    EXPECT_EQ(UserData::I().FreezeTimer(), Stock - 1);
+    EXPECT_FALSE(Named("FreezeTimer").FindChild("Use")->Get<Button>().IsInteractable())
+        << "the end of the freeze that ran leaves it off";
 }
 
 TEST_F(BoostersTest, TheBuyButtonShowsExactlyWhileNoneIsLeft) {
