@@ -33,7 +33,8 @@ public:
     virtual HttpResponse Send(const HttpRequest& request, std::stop_token abort = {}) = 0;
 };
 
-/// Percent-encodes a text for use as one segment or query value of an address.
+/// Percent-encodes a text for use as one segment or query value of an address. Throws `std::runtime_error` if
+/// the desktop's HTTP library can't be loaded.
 std::string EscapeForUrl(std::string_view text);
 
 }  // namespace Platform

@@ -21,4 +21,5 @@ target_compile_options(thread_tests PRIVATE -ffunction-sections -fdata-sections)
 target_link_options(thread_tests PRIVATE -Wl,--gc-sections)
 target_link_libraries(thread_tests PRIVATE
     Boost::headers date::date fmt::fmt glm::glm GTest::gmock nlohmann_json::nlohmann_json spdlog::spdlog
-    PkgConfig::Crypto PkgConfig::Curl PkgConfig::HttpServer PkgConfig::SDL PkgConfig::Uuid)
+    PkgConfig::Crypto PkgConfig::HttpServer PkgConfig::SDL PkgConfig::Uuid ${CMAKE_DL_LIBS})
+target_include_directories(thread_tests PRIVATE ${Curl_INCLUDE_DIRS})

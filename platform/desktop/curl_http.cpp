@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include "engine/core/scope_guard.h"
 
@@ -15,9 +16,66 @@ constexpr size_t MaxBodyBytes = size_t{32} << 20;
 constexpr long MaxRedirects = 5;
 constexpr int LongestPollMs = 1000;
 
+/// libcurl and the two dozen libraries that it needs took a tenth of every launch to load and link, and most
+/// runs send nothing: so it is loaded for the first request, on the thread that makes it.
+class Curl {
+    // First, since the functions below are found in it as they are initialised.
+    std::string _problem;
+    void* _library = Open(_problem);
+
+public:
+    /// Throws `std::runtime_error` if the library can't be loaded.
+    static const Curl& Get() {
+        static const Curl curl;
+        if (!curl._library) throw std::runtime_error("libcurl can't be loaded: " + curl._problem);
+        return curl;
+    }
+
+#define SNUG_CURL_FUNCTION(name) const decltype(&::name) name = Find<decltype(&::name)>(#name)
+    SNUG_CURL_FUNCTION(curl_global_init);
+    SNUG_CURL_FUNCTION(curl_easy_strerror);
+    SNUG_CURL_FUNCTION(curl_easy_init);
+    SNUG_CURL_FUNCTION(curl_easy_cleanup);
+    SNUG_CURL_FUNCTION(curl_easy_setopt);
+    SNUG_CURL_FUNCTION(curl_easy_getinfo);
+    SNUG_CURL_FUNCTION(curl_easy_escape);
+    SNUG_CURL_FUNCTION(curl_free);
+    SNUG_CURL_FUNCTION(curl_slist_append);
+    SNUG_CURL_FUNCTION(curl_slist_free_all);
+    SNUG_CURL_FUNCTION(curl_multi_init);
+    SNUG_CURL_FUNCTION(curl_multi_cleanup);
+    SNUG_CURL_FUNCTION(curl_multi_add_handle);
+    SNUG_CURL_FUNCTION(curl_multi_remove_handle);
+    SNUG_CURL_FUNCTION(curl_multi_perform);
+    SNUG_CURL_FUNCTION(curl_multi_info_read);
+    SNUG_CURL_FUNCTION(curl_multi_poll);
+    SNUG_CURL_FUNCTION(curl_multi_wakeup);
+#undef SNUG_CURL_FUNCTION
+
+private:
+    Curl() = default;
+
+    static void* Open(std::string& problem) {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);  // the name of its ABI since 2006
+        if (!library) problem = dlerror();
+        return library;
+    }
+
+    template <class Function>
+    Function Find(const char* name) {
+        if (!_library) return nullptr;
+        auto found = reinterpret_cast<Function>(dlsym(_library, name));  // NOLINT: how dlsym is used
+        if (!found) {
+            _problem = std::string(name) + " is missing";
+            _library = nullptr;  // left loaded, but none of it is called
+        }
+        return found;
+    }
+};
+
 template <class T, auto Free>
-using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
-using HeaderList = Owned<curl_slist, curl_slist_free_all>;
+using Owned = std::unique_ptr<T, decltype([](T* handle) { (Curl::Get().*Free)(handle); })>;
+using HeaderList = Owned<curl_slist, &Curl::curl_slist_free_all>;
 
 size_t Receive(char* bytes, size_t /*one*/, size_t count, void* destination) {
     auto& body = *static_cast<std::string*>(destination);
@@ -26,42 +84,43 @@ size_t Receive(char* bytes, size_t /*one*/, size_t count, void* destination) {
     return count;
 }
 
-HeaderList ListHeaders(const HttpRequest& request) {
-    curl_slist* list = curl_slist_append(nullptr, "Expect:");  // a large body doesn't wait for leave
+HeaderList ListHeaders(const Curl& curl, const HttpRequest& request) {
+    curl_slist* list = curl.curl_slist_append(nullptr, "Expect:");  // a large body doesn't wait for leave
     for (const auto& [name, value] : request.headers) {
-        list = curl_slist_append(list, std::string(name).append(": ").append(value).c_str());
+        list = curl.curl_slist_append(list, std::string(name).append(": ").append(value).c_str());
     }
     return HeaderList(list);
 }
 
-void Configure(CURL* transfer, const HttpRequest& request) {
+void Configure(const Curl& curl, CURL* transfer, const HttpRequest& request) {
+    const auto set = curl.curl_easy_setopt;
     const char* protocols = request.url.starts_with("https:") ? "https" : "http,https";
-    curl_easy_setopt(transfer, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, protocols);  // no redirect leaves TLS
-    curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(transfer, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
-    curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(request.timeoutSeconds * 1000)));
-    curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);  // an abort doesn't wait for a name lookup
+    set(transfer, CURLOPT_URL, request.url.c_str());
+    set(transfer, CURLOPT_PROTOCOLS_STR, protocols);  // no redirect leaves TLS
+    set(transfer, CURLOPT_FOLLOWLOCATION, 1L);
+    set(transfer, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
+    set(transfer, CURLOPT_MAXREDIRS, MaxRedirects);
+    set(transfer, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(request.timeoutSeconds * 1000)));
+    set(transfer, CURLOPT_NOSIGNAL, 1L);
+    set(transfer, CURLOPT_QUICK_EXIT, 1L);  // an abort doesn't wait for a name lookup
     if (request.method == HttpRequest::Method::Post) {
-        curl_easy_setopt(transfer, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(transfer, CURLOPT_POSTFIELDS, request.body.data());
+        set(transfer, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        set(transfer, CURLOPT_POSTFIELDS, request.body.data());
     }
 }
 
 /// The multi interface, because another thread can wake it.
-CURLcode Perform(CURL* transfer, const std::stop_token& abort) {
-    const Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
-    curl_multi_add_handle(multi.get(), transfer);
-    const Engine::ScopeGuard remove([&] { curl_multi_remove_handle(multi.get(), transfer); });
-    const std::stop_callback wake(abort, [&] { curl_multi_wakeup(multi.get()); });
+CURLcode Perform(const Curl& curl, CURL* transfer, const std::stop_token& abort) {
+    const Owned<CURLM, &Curl::curl_multi_cleanup> multi(curl.curl_multi_init());
+    curl.curl_multi_add_handle(multi.get(), transfer);
+    const Engine::ScopeGuard remove([&] { curl.curl_multi_remove_handle(multi.get(), transfer); });
+    const std::stop_callback wake(abort, [&] { curl.curl_multi_wakeup(multi.get()); });
 
     while (!abort.stop_requested()) {
         int count = 0;
-        if (curl_multi_perform(multi.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
-        if (const CURLMsg* done = curl_multi_info_read(multi.get(), &count)) return done->data.result;
-        curl_multi_poll(multi.get(), nullptr, 0, LongestPollMs, nullptr);
+        if (curl.curl_multi_perform(multi.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
+        if (const CURLMsg* done = curl.curl_multi_info_read(multi.get(), &count)) return done->data.result;
+        curl.curl_multi_poll(multi.get(), nullptr, 0, LongestPollMs, nullptr);
     }
     return CURLE_ABORTED_BY_CALLBACK;
 }
@@ -72,22 +131,29 @@ HttpResponse CurlHttp::Send(const HttpRequest& request, std::stop_token abort) {
     const bool hasHost = request.url.starts_with("http://") || request.url.starts_with("https://");
     if (!hasHost || !_network.IsReachable()) return {.error = "the network can't be reached"};
 
-    static const CURLcode StartUp = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (StartUp != CURLE_OK) return {.error = curl_easy_strerror(StartUp)};
+    const Curl* loaded = nullptr;
+    try {
+        loaded = &Curl::Get();
+    } catch (const std::runtime_error& error) {
+        return {.error = error.what()};
+    }
+    const Curl& curl = *loaded;
+    static const CURLcode StartUp = curl.curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (StartUp != CURLE_OK) return {.error = curl.curl_easy_strerror(StartUp)};
 
     HttpResponse response;
-    const HeaderList headers = ListHeaders(request);
-    const Owned<CURL, curl_easy_cleanup> transfer(curl_easy_init());
-    Configure(transfer.get(), request);
-    curl_easy_setopt(transfer.get(), CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(transfer.get(), CURLOPT_WRITEFUNCTION, Receive);
-    curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &response.body);
-    if (const CURLcode result = Perform(transfer.get(), abort); result != CURLE_OK) {
-        return {.error = curl_easy_strerror(result)};
+    const HeaderList headers = ListHeaders(curl, request);
+    const Owned<CURL, &Curl::curl_easy_cleanup> transfer(curl.curl_easy_init());
+    Configure(curl, transfer.get(), request);
+    curl.curl_easy_setopt(transfer.get(), CURLOPT_HTTPHEADER, headers.get());
+    curl.curl_easy_setopt(transfer.get(), CURLOPT_WRITEFUNCTION, Receive);
+    curl.curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &response.body);
+    if (const CURLcode result = Perform(curl, transfer.get(), abort); result != CURLE_OK) {
+        return {.error = curl.curl_easy_strerror(result)};
     }
 
     long status = 0;
-    curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl.curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     if (!response.IsSuccess()) response.error = "status " + std::to_string(status);
     return response;
@@ -96,6 +162,9 @@ HttpResponse CurlHttp::Send(const HttpRequest& request, std::stop_token abort) {
 }  // namespace Platform::Desktop
 
 std::string Platform::EscapeForUrl(std::string_view text) {
-    const Desktop::Owned<char, curl_free> escaped(curl_easy_escape(nullptr, std::string(text).c_str(), 0));
+    using Desktop::Curl;
+    const Curl& curl = Curl::Get();
+    const Desktop::Owned<char, &Curl::curl_free> escaped(
+        curl.curl_easy_escape(nullptr, std::string(text).c_str(), 0));
     return escaped.get();
 }
