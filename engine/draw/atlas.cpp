@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <utility>
 
 #include "engine/draw/sprite.h"
@@ -68,15 +69,25 @@ const AtlasPlace* NearestReady(const AtlasPlaces& places, size_t detail) {
 }  // namespace
 
 Atlas::Atlas(int workers)
-    : _rasteriser(workers),
-      _white(Sprite::FromPicture(Picture({1, 1}, Pixel::From(Color::White())))),
-      _longestSide(Texture::LongestSide() - 2 * Padding) {}
+    : _rasteriser(workers), _white(Sprite::FromPicture(Picture({1, 1}, Pixel::From(Color::White())))) {}
 
 Atlas::~Atlas() = default;
+
+std::vector<Texture> Atlas::FirstPages(float scale) {
+    std::vector<Texture> pages;
+    for (const Kind kind : {Kind::Drawing, Kind::Made})
+        pages.emplace_back(PixelSize(PageSideFor(kind, scale)));
+    return pages;
+}
+
+void Atlas::Stock(std::vector<Texture> pages) {
+    std::ranges::move(pages, std::back_inserter(_stock));
+}
 
 void Atlas::SetScale(float scale) {
     if (std::exchange(_scale, scale) == scale) return;
     _pages.clear();
+    _stock.clear();  // of a size for the old scale
     for (const Coming& coming : _coming) {
         if (const auto places = coming.places.lock()) places->coming[coming.detail] = nullptr;
     }
@@ -84,6 +95,7 @@ void Atlas::SetScale(float scale) {
 }
 
 void Atlas::Sweep() {
+    LearnLongestSide();
     // A frame uploads for this long at most; what is needed sooner is uploaded when it is drawn.
     constexpr std::chrono::milliseconds UploadTime{4};
     const auto start = std::chrono::steady_clock::now();
@@ -95,6 +107,7 @@ void Atlas::Sweep() {
 }
 
 const AtlasPlace& Atlas::Place(const Sprite& sprite, Vec2 shownSize) {
+    LearnLongestSide();
     if (!sprite._places) sprite._places = std::make_shared<AtlasPlaces>();
 
     if (sprite._svg.empty()) {
@@ -141,9 +154,9 @@ void Atlas::RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency) {
 }
 
 void Atlas::Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urgency) {
-    sprite._places->coming[detail] =
-        _rasteriser.Submit(Bands(sprite._svg, SizeAt(sprite, detail)), JoinBands, urgency);
-    _coming.push_back({sprite._places, detail});
+    const PixelSize size = SizeAt(sprite, detail);
+    sprite._places->coming[detail] = _rasteriser.Submit(Bands(sprite._svg, size), JoinBands, urgency);
+    _coming.push_back({sprite._places, detail, size});
 }
 
 const AtlasPlace& Atlas::Arrive(AtlasPlaces& places, size_t detail) {
@@ -168,8 +181,21 @@ void Atlas::UploadReady(FunctionRef<bool()> mayGoOn) {
 }
 
 PixelSize Atlas::SizeAt(const Sprite& sprite, size_t detail) const {
-    const PixelSize size = glm::round(sprite.Size() * _scale * AtlasPlaces::Details[detail]);
-    return glm::clamp(size, 1, _longestSide);
+    const PixelSize size =
+        glm::max(PixelSize(glm::round(sprite.Size() * _scale * AtlasPlaces::Details[detail])), 1);
+    return _longestSide > 0 ? glm::min(size, _longestSide) : size;
+}
+
+// A drawing that was rasterised ahead larger than the driver takes is rasterised again, smaller, when it is
+// placed. Every driver takes the size of a screen, so this is rare.
+void Atlas::LearnLongestSide() {
+    if (_longestSide > 0) return;
+    _longestSide = Texture::LongestSide() - 2 * Padding;
+    std::erase_if(_coming, [&](const Coming& coming) {
+        if (coming.size == glm::min(coming.size, _longestSide)) return false;
+        if (const auto places = coming.places.lock()) places->coming[coming.detail] = nullptr;
+        return true;
+    });
 }
 
 size_t Atlas::DetailFor(const Sprite& sprite, Vec2 shownSize) const {
@@ -213,18 +239,26 @@ AtlasPlace Atlas::Reserve(PixelSize padded, Kind kind) {
 // Glyphs, most of what the game makes, are rasterised for the window and shrink with it. In a window of
 // half the logical size or less, a page as large as the drawings' would stay more than three quarters
 // empty, and the driver holds all of it.
-int Atlas::PageSideFor(Kind kind) const {
+int Atlas::PageSideFor(Kind kind, float scale) {
     constexpr float SmallWindow = 0.5f;
-    return kind == Kind::Made && _scale <= SmallWindow ? LongestSharedSide : PageSide;
+    return kind == Kind::Made && scale <= SmallWindow ? LongestSharedSide : PageSide;
+}
+
+Atlas::Page& Atlas::AddPage(PixelSize size, Kind kind) {
+    const auto blank = std::ranges::find(_stock, size, &Texture::Size);
+    if (blank == _stock.end()) return _pages.emplace_back(Texture(size), kind);
+    Page& page = _pages.emplace_back(std::move(*blank), kind);
+    _stock.erase(blank);
+    return page;
 }
 
 std::shared_ptr<AtlasShelf> Atlas::FindRoom(PixelSize size, Kind kind) {
-    if (std::max(size.x, size.y) > LongestSharedSide) return _pages.emplace_back(size, kind).FindRoom(size);
+    if (std::max(size.x, size.y) > LongestSharedSide) return AddPage(size, kind).FindRoom(size);
     for (Page& page : _pages) {
         if (page.kind != kind) continue;
         if (auto shelf = page.FindRoom(size)) return shelf;
     }
-    return _pages.emplace_back(PixelSize(PageSideFor(kind)), kind).FindRoom(size);
+    return AddPage(PixelSize(PageSideFor(kind, _scale)), kind).FindRoom(size);
 }
 
 Atlas::Page::~Page() {

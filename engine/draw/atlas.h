@@ -42,11 +42,19 @@ struct AtlasPlaces {
     std::array<std::shared_ptr<Rasteriser::Job>, Details.size()> coming;
 };
 
-/// Packs sprites into a few large textures when they are first drawn, or ahead of that.
+/// Packs sprites into a few large textures when they are first drawn, or ahead of that. It may be made, and
+/// rasterise ahead, before there is a GL context; `Place` and `Sweep` need one.
 class Atlas {
 public:
     explicit Atlas(int workers = Rasteriser::DefaultWorkers());
     ~Atlas();
+
+    /// The blank pages that the first drawings and glyphs at this scale go on. Making one takes a software
+    /// driver longer than anything else in a first picture, so another thread with a context that shares
+    /// this one's objects may make them, while this one does other work, and hand them over (`Stock`).
+    static std::vector<Texture> FirstPages(float scale);
+    /// Blank pages, taken by the next new pages of their size. A change of scale drops them.
+    void Stock(std::vector<Texture> pages);
 
     /// The window's real pixels to a logical one. After a change, all is rasterised anew.
     void SetScale(float scale);
@@ -75,7 +83,7 @@ private:
     enum class Kind { Drawing, Made };
 
     struct Page {
-        Page(PixelSize size, Kind kind) : texture(size), kind(kind) {}
+        Page(Texture texture, Kind kind) : texture(std::move(texture)), kind(kind) {}
         ~Page();
 
         /// Frees the shelves that no sprite holds any more, and joins free neighbours into one.
@@ -91,10 +99,13 @@ private:
     struct Coming {
         std::weak_ptr<AtlasPlaces> places;
         size_t detail;
+        PixelSize size;
     };
 
     size_t DetailFor(const Sprite& sprite, Vec2 shownSize) const;
     PixelSize SizeAt(const Sprite& sprite, size_t detail) const;
+    /// Learns the driver's limit at the first picture, and drops what was rasterised ahead beyond it.
+    void LearnLongestSide();
     void Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urgency);
     /// Uploads what was rasterised for this detail.
     const AtlasPlace& Arrive(AtlasPlaces& places, size_t detail);
@@ -105,16 +116,18 @@ private:
     AtlasPlace AddPadded(const Picture& padded, Kind kind);
     /// Room for a picture of this size with its padding, not yet written.
     AtlasPlace Reserve(PixelSize padded, Kind kind);
-    int PageSideFor(Kind kind) const;
+    static int PageSideFor(Kind kind, float scale);
+    Page& AddPage(PixelSize size, Kind kind);
     std::shared_ptr<AtlasShelf> FindRoom(PixelSize size, Kind kind);
 
     std::list<Page> _pages;
+    std::vector<Texture> _stock;  // blank
     Rasteriser _rasteriser;
     std::vector<Coming> _coming;
     bool _hasUploaded = false;  // since the rasteriser last gave back what the pictures left free
     Asset<Sprite> _white;
     float _scale = 1;
-    int _longestSide;
+    int _longestSide = 0;  // of a picture with its padding; until it is known, none is too large
 };
 
 }  // namespace Engine

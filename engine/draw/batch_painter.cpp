@@ -55,6 +55,20 @@ BatchPainter::~BatchPainter() {
     glDeleteVertexArrays(1, &_vertexArray);
 }
 
+// A software driver compiles a shader for the machine at its first draw call, which would be the first
+// picture's: this draws a blank pixel into the window's corner with the plain shader, which the first
+// picture clears.
+void BatchPainter::Prepare() {
+    const Texture blank(PixelSize(1));
+    const PixelSize size(1);
+    Batches pixel{.size = size,
+                  .vertices = {},
+                  .list = {{.state = {.texture = blank.Id(), .clip = {.size = size}}, .quadCount = 1}}};
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+        pixel.vertices.push_back({.position = corner, .uv = corner, .color = Pixel::From(Color::Clear())});
+    Paint(pixel, {});
+}
+
 void BatchPainter::Clear(unsigned framebuffer, PixelRect area, Color color) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glEnable(GL_SCISSOR_TEST);

@@ -25,6 +25,8 @@ public:
     BatchPainter& operator=(const BatchPainter&) = delete;
     ~BatchPainter();
 
+    /// Readies the plain shader now rather than for the first batch that uses it: see the source.
+    void Prepare();
     static void Clear(unsigned framebuffer, PixelRect area, Color color);
     void Paint(const Batches& batches, Destination destination);
 

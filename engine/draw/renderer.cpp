@@ -1,5 +1,7 @@
 #include "engine/draw/renderer.h"
 
+#include <optional>
+
 #include "engine/draw/atlas.h"
 #include "engine/draw/batch_painter.h"
 #include "engine/draw/camera.h"
@@ -75,7 +77,7 @@ struct Renderer::Pipeline {
     void Draw(const Shot& shot, BatchPainter::Destination destination) {
         const Batches& batches = Batch(shot);
         BatchPainter::Clear(destination.framebuffer, {destination.origin, shot.size}, shot.Background());
-        painter.Paint(batches, destination);
+        painter->Paint(batches, destination);
     }
 
     static Picture Capture(const Shot& shot) {
@@ -89,21 +91,42 @@ struct Renderer::Pipeline {
     Atlas atlas;
     DrawOrder order;
     DrawList list{atlas};
-    BatchPainter painter;
+    std::optional<BatchPainter> painter;  // the first that needs the context
 };
 
 Renderer::Renderer(std::function<bool()> makeContext) : _makeContext(std::move(makeContext)) {
-    if (!_makeContext) _pipeline = std::make_unique<Pipeline>();
+    if (!_makeContext) {
+        _pipeline = std::make_unique<Pipeline>();
+        _pipeline->painter.emplace();
+    }
     Service<Scenes>().OnRead.Add(
         *this, [this](const Object& scene) { RasteriseAhead(scene, Rasteriser::Urgency::Soon); });
+}
+
+Renderer::Renderer(ContextComing) : Renderer([] { return true; }) {
+    _pipeline = std::make_unique<Pipeline>();
 }
 
 Renderer::~Renderer() = default;
 
 bool Renderer::CanDraw() {
-    if (const auto makeContext = std::exchange(_makeContext, nullptr); makeContext && makeContext())
-        _pipeline = std::make_unique<Pipeline>();
-    return _pipeline != nullptr;
+    if (const auto makeContext = std::exchange(_makeContext, nullptr); makeContext && makeContext()) {
+        if (!_pipeline) _pipeline = std::make_unique<Pipeline>();
+        _pipeline->painter.emplace();
+    }
+    return _pipeline && _pipeline->painter;
+}
+
+void Renderer::Prepare() {
+    if (CanDraw()) _pipeline->painter->Prepare();
+}
+
+std::vector<Texture> Renderer::MakeFirstPages(PixelSize viewport) {
+    return Atlas::FirstPages(ScaleOf(viewport));
+}
+
+void Renderer::StockPages(std::vector<Texture> pages) {
+    if (_pipeline) _pipeline->atlas.Stock(std::move(pages));
 }
 
 void Renderer::DrawWindow(PixelSize window, PixelRect viewport) {

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/tracked.h"
 #include "engine/draw/picture.h"
 #include "engine/draw/rasteriser.h"
+#include "engine/draw/texture.h"
 
 namespace Engine {
 
@@ -20,13 +22,28 @@ struct Batches;
 /// Each scene's drawings are rasterised off the main thread as soon as it has been read.
 class Renderer final : public Tracked {
 public:
+    /// For a context that is still being made, on another thread, while the first scene is read: its
+    /// drawings are rasterised ahead all the same, and the context must be current by the first picture.
+    struct ContextComing {};
+
     /// `makeContext` is for a program that seldom draws: it is called once, before the first picture, and
-    /// says whether a context is now current. Without it, one must be current already.
+    /// says whether a context is now current. Until then nothing is rasterised ahead. Without it, one must be
+    /// current already.
     explicit Renderer(std::function<bool()> makeContext = {});
+    explicit Renderer(ContextComing);
     ~Renderer();
 
     /// Whether there is a context. If not, pictures come out blank.
     bool CanDraw();
+    /// Compiles the shader that nearly every picture uses, which the first would otherwise wait for.
+    void Prepare();
+
+    /// The blank pages of the atlas that the first picture for this viewport puts its drawings and glyphs
+    /// on, made with the calling thread's context, which shares the renderer's objects: making them is much
+    /// of the first picture for a software driver, and another thread may do it while the launch goes on.
+    /// Once that context has finished with them, they are handed over with `StockPages`.
+    static std::vector<Texture> MakeFirstPages(PixelSize viewport);
+    void StockPages(std::vector<Texture> pages);
 
     /// Draws the screen into `viewport` of the window's framebuffer, and a plain border around it.
     void DrawWindow(PixelSize window, PixelRect viewport);
@@ -53,7 +70,7 @@ private:
     struct Pipeline;
 
     std::function<bool()> _makeContext;
-    std::unique_ptr<Pipeline> _pipeline;
+    std::unique_ptr<Pipeline> _pipeline;  // without its painter until the context is there
 };
 
 /// Has the drawings that the objects on and below `root` show, active or not, rasterised off the main thread,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
@@ -33,8 +34,16 @@ Texture::Texture(PixelSize size, Format format) : _size(size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+Texture::Texture(Texture&& other) noexcept : _id(std::exchange(other._id, 0)), _size(other._size) {}
+
+Texture& Texture::operator=(Texture&& other) noexcept {
+    std::swap(_id, other._id);
+    std::swap(_size, other._size);
+    return *this;
+}
+
 Texture::~Texture() {
-    glDeleteTextures(1, &_id);
+    if (_id != 0) glDeleteTextures(1, &_id);
 }
 
 int Texture::LongestSide() {

@@ -12,6 +12,9 @@ public:
     explicit Texture(PixelSize size, Format format = Format::Color);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
+    /// For one made with another context of the same share group, once that has finished with it.
+    Texture(Texture&& other) noexcept;
+    Texture& operator=(Texture&& other) noexcept;
     ~Texture();
 
     static int LongestSide();

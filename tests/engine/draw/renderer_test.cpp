@@ -1,6 +1,7 @@
 #include "engine/draw/renderer.h"
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include <fmt/format.h>
@@ -231,6 +232,24 @@ TEST_F(RendererTest, PicturesThatTheGameMakesTakePagesOfHalfTheSideInAHalfSizedW
         shown.Destroy();
         RunFrames();
     }
+}
+
+// As the window's thread makes them while the launch goes on.
+TEST_F(RendererTest, TheFirstPagesMadeAheadTakeTheFirstDrawingsAndGlyphs) {
+    constexpr PixelSize Viewport(540, 960);
+    Service<Renderer>().ExpectViewport(Viewport);
+    std::vector<Texture> pages = Renderer::MakeFirstPages(Viewport);
+    std::set<unsigned> made;
+    for (const Texture& page : pages) made.insert(page.Id());
+    Service<Renderer>().StockPages(std::move(pages));
+
+    Spawn(Block("#FF0000"));
+    Object::Create("Glyph").Add<SpriteRenderer>().SetSprite(Sprite::FromPicture(Picture({40, 40})));
+    std::set<unsigned> drawnFrom;
+    for (const Batch& batch : Service<Renderer>().BatchScreen(Viewport).list)
+        drawnFrom.insert(batch.state.texture);
+    EXPECT_EQ(drawnFrom, made);
+    EXPECT_EQ(Service<Renderer>().TextureCount(), 2);
 }
 
 TEST_F(RendererTest, AClipThatComesBackToWhatItWasKeepsTheBatch) {
