@@ -51,8 +51,7 @@ std::string DefaultContentFolder() {
     return GameFolder() + "/content";
 }
 
-Launch::Launch(const LaunchOptions& options, Platform::Desktop::Display& display, Equip equip)
-    : _world(WorldSettingsFor(options)) {
+Launch::Launch(const LaunchOptions& options, Equip equip, Show show) : _world(WorldSettingsFor(options)) {
     if (!options.scene.empty()) RequireScene(options.scene);
 
     Screen().Resize(options.screenHeight);
@@ -61,11 +60,20 @@ Launch::Launch(const LaunchOptions& options, Platform::Desktop::Display& display
         _world.Install<Platform::Files, Platform::Desktop::DiskFiles>(options.dataFolder);
     }
     RequireWritable(Service<Platform::Files>());
-    Platform::Desktop::Install(options.settings, display);
 
-    if (options.scene.empty()) return;
+    // Reading the scene, which also has its drawings rasterised, asks nothing of the platform: it comes
+    // before the display, which may still be in the making. The scene comes to life once the platform is
+    // there.
+    std::shared_ptr<SceneLoad> first;
+    if (!options.scene.empty()) {
+        first = Service<Scenes>().LoadHeldBack(options.scene);
+        Service<Scenes>().Advance();
+    }
+    Platform::Desktop::Install(options.settings, show());
+
+    if (!first) return;
     Vessa::VessaMain::BeforeFirstScene();
-    Service<Scenes>().Load(options.scene);
+    first->AllowActivation();
     Service<Scenes>().Advance();
     Vessa::VessaMain::AfterFirstScene();
     Vessa::CorePopupForceUpdate::Watch();

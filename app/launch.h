@@ -30,10 +30,15 @@ class Launch {
 public:
     /// Gives the new world what differs between them: a renderer, a sound device, files of its own.
     using Equip = Engine::FunctionRef<void(Engine::World&)>;
+    /// The place where the game is shown, which the platform's services need. It is asked for once the data
+    /// folder has been found of use and the first scene has been read, so that a window can be made
+    /// meanwhile; what it returns outlives the launch.
+    using Show = Engine::FunctionRef<Platform::Desktop::Display&()>;
 
-    /// Returns with the first scene in place and no frame run. `options` and `display` outlive the launch.
-    /// Throws `std::runtime_error` with one line if the data folder or the scene is of no use.
-    Launch(const LaunchOptions& options, Platform::Desktop::Display& display, Equip equip);
+    /// Returns with the first scene in place and no frame run. `options` outlive the launch. Throws
+    /// `std::runtime_error` with one line if the data folder or the scene is of no use, and what `show`
+    /// throws.
+    Launch(const LaunchOptions& options, Equip equip, Show show);
 
     /// As a phone ends an app: a pause, then the quit. A launch that ends without this was killed.
     void Quit();

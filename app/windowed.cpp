@@ -1,6 +1,9 @@
 #include "app/windowed.h"
 
+#include <memory>
+#include <optional>
 #include <random>
+#include <vector>
 
 #include "app/command_line.h"
 #include "engine/audio/openal/openal_device.h"
@@ -14,22 +17,39 @@ using namespace Engine;
 
 namespace {
 
-void SetIcon(Platform::Desktop::Window& window) {
+std::optional<Picture> Icon() {
     constexpr const char* File = "art/app_icon.svg";
     const Assets& assets = Service<Assets>();
-    if (assets.Locate(File)) window.SetIcon(Picture::FromSvg(assets.ReadFile(File), PixelSize(128)));
+    if (!assets.Locate(File)) return std::nullopt;
+    return Picture::FromSvg(assets.ReadFile(File), PixelSize(128));
 }
 
+// The window is made on a thread of its own, which then makes the first pages of the atlas, while the world
+// reads the first scene and rasterises its drawings, and the icon.
 int Play(LaunchOptions& options, std::optional<PixelSize> windowSize) {
-    Platform::Desktop::Window window(windowSize);
-    options.screenHeight = window.Fit().logicalSize.y;
-    options.seed = std::random_device()();
-    Launch launch(options, window, [&](World& world) {
-        world.Install<Renderer>().ExpectViewport(window.Fit().viewport.size);
-        world.Install<AudioDevice, OpenAlDevice>();
+    using Platform::Desktop::Window;
+    std::unique_ptr<Window> window;  // outlives the opening, whose thread may still use it
+    std::vector<Texture> firstPages;
+    Window::Opening opening(windowSize, [&firstPages](const Platform::Desktop::ScreenFit& fit) {
+        firstPages = Renderer::MakeFirstPages(fit.viewport.size);
     });
-    SetIcon(window);
-    window.Run();
+    const Platform::Desktop::ScreenFit fit = opening.ExpectedFit();
+    options.screenHeight = fit.logicalSize.y;
+    options.seed = std::random_device()();
+    const auto equip = [&](World& world) {
+        world.Install<Renderer>(Renderer::ContextComing()).ExpectViewport(fit.viewport.size);
+        world.Install<AudioDevice, OpenAlDevice>();
+    };
+    Launch launch(options, equip, [&]() -> Platform::Desktop::Display& {
+        const std::optional<Picture> icon = Icon();
+        window = opening.Take();
+        if (icon) window->SetIcon(*icon);
+        Service<Renderer>().Prepare();
+        return *window;
+    });
+    opening.FinishBeside();
+    Service<Renderer>().StockPages(std::move(firstPages));
+    window->Run();
     launch.Quit();
     return 0;
 }

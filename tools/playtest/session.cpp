@@ -53,7 +53,7 @@ void Session::Relaunch(double secondsAway) {
 }
 
 void Session::Launch() {
-    _launch.emplace(_options, _display, [this](World& world) {
+    const auto equip = [this](World& world) {
         if (_equip) _equip(world);
         Vessa::VThreadPool::Instance().SetLockstep(LockstepSeconds(_options.settings.hosts));
         auto& renderer = world.Install<Renderer>([this] { return MakeContext(); });
@@ -61,7 +61,8 @@ void Session::Launch() {
         if (!renderer.CanDraw()) throw std::runtime_error("--draw needs OpenGL ES 3");
         renderer.ExpectViewport(_window->DrawableSize());
         if (_drawing == Drawing::EveryFrame) world.On(Phase::Draw).Add(*this, &Session::Draw);
-    });
+    };
+    _launch.emplace(_options, equip, [this]() -> Platform::Desktop::Display& { return _display; });
 }
 
 bool Session::MakeContext() {

@@ -23,7 +23,9 @@ bool FellBackOnNoDisplay() {
 
 }  // namespace
 
-GlWindow::GlWindow(Place place, Engine::PixelSize size) {
+GlWindow::GlWindow(Place place, Engine::PixelSize size) : GlWindow(place, [size] { return size; }) {}
+
+GlWindow::GlWindow(Place place, Engine::FunctionRef<Engine::PixelSize()> chooseSize) {
     if (place == Place::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -44,6 +46,7 @@ GlWindow::GlWindow(Place place, Engine::PixelSize size) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const Engine::PixelSize size = chooseSize();
     _window = SDL_CreateWindow("Snug", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (!_context) Fail(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
@@ -62,6 +65,27 @@ Engine::PixelSize GlWindow::DrawableSize() const {
 void GlWindow::Present() const {
     SDL_GL_SwapWindow(_window);
     glFlush();  // an off-screen window's swap does nothing, and a driver that is never flushed keeps it all
+}
+
+void GlWindow::LetGoOfContext() const {
+    SDL_GL_MakeCurrent(_window, nullptr);
+}
+
+bool GlWindow::TryToTakeContext() const {
+    return SDL_GL_MakeCurrent(_window, _context) == 0;
+}
+
+GlWindow::SharedContext::SharedContext(const GlWindow& window) : _window(window._window) {
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    _context = SDL_GL_CreateContext(_window);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+}
+
+GlWindow::SharedContext::~SharedContext() {
+    if (!_context) return;
+    glFinish();
+    SDL_GL_MakeCurrent(_window, nullptr);
+    SDL_GL_DeleteContext(_context);
 }
 
 void GlWindow::Fail(const std::string& problem) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "engine/core/scope_guard.h"
 #include "engine/draw/renderer.h"
 #include "engine/world/clock.h"
 #include "engine/world/screen.h"
@@ -32,12 +34,68 @@ PixelSize SizeForDesktop() {
 
 }  // namespace
 
-Window::Window(std::optional<PixelSize> size) : _window(GlWindow::Place::Desktop, size.value_or(UsualSize)) {
-    const PixelSize chosen = size ? *size : SizeForDesktop();
-    SDL_SetWindowSize(_window.Get(), chosen.x, chosen.y);
-    SDL_SetWindowMinimumSize(_window.Get(), std::min(SmallestSize.x, chosen.x),
-                             std::min(SmallestSize.y, chosen.y));
-    SDL_SetWindowPosition(_window.Get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+Window::Opening::Opening(std::optional<PixelSize> size, Beside beside)
+    : _size(_chosenSize.get_future().share()), _window(_madeWindow.get_future()) {
+    if (size) _chosenSize.set_value(*size);
+    _thread =
+        std::async(std::launch::async, [this, size, beside = std::move(beside)] { Open(size, beside); });
+}
+
+void Window::Opening::Open(std::optional<PixelSize> size, const Beside& beside) {
+    const ScopeGuard forget([] { SDL_TLSCleanup(); });  // what SDL holds for this thread, its errors
+    bool isChosen = size.has_value();
+    bool isMade = false;
+    try {
+        auto window = std::make_unique<GlWindow>(GlWindow::Place::Desktop, [&] {
+            if (!isChosen) _chosenSize.set_value(SizeForDesktop());
+            isChosen = true;
+            return _size.get();
+        });
+        const PixelSize chosen = _size.get();
+        SDL_SetWindowMinimumSize(window->Get(), std::min(SmallestSize.x, chosen.x),
+                                 std::min(SmallestSize.y, chosen.y));
+        if (!beside) {
+            window->LetGoOfContext();
+            isMade = true;
+            return _madeWindow.set_value(std::move(window));
+        }
+        const GlWindow::SharedContext context(*window);
+        if (!context) window->LetGoOfContext();
+        isMade = true;
+        _madeWindow.set_value(std::move(window));
+        if (context) beside(ScreenFit(chosen));
+    } catch (...) {
+        if (!isChosen) _chosenSize.set_value(UsualSize);
+        if (isMade) throw;
+        _madeWindow.set_exception(std::current_exception());
+    }
+}
+
+Window::Opening::~Opening() {
+    if (_thread.valid()) _thread.wait();
+}
+
+ScreenFit Window::Opening::ExpectedFit() {
+    return ScreenFit(_size.get());
+}
+
+std::unique_ptr<Window> Window::Opening::Take() {
+    std::unique_ptr<GlWindow> window = _window.get();
+    // With EGL, the context beside holds the window's surface, and the window's context waits for it.
+    if (!window->TryToTakeContext()) {
+        _thread.wait();
+        if (!window->TryToTakeContext())
+            throw std::runtime_error(std::string("the window's OpenGL context can't be taken: ") +
+                                     SDL_GetError());
+    }
+    return std::unique_ptr<Window>(new Window(std::move(window)));
+}
+
+void Window::Opening::FinishBeside() {
+    _thread.get();
+}
+
+Window::Window(std::unique_ptr<GlWindow> window) : _window(std::move(window)) {
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // adaptive vsync, else the plain kind
 }
 
@@ -49,14 +107,14 @@ void Window::SetIcon(const Picture& icon) {
     for (int y = size.y - 1; y >= 0; --y) {
         for (int x = 0; x < size.x; ++x) *topDown++ = icon.At(x, y);
     }
-    SDL_SetWindowIcon(_window.Get(), surface);
+    SDL_SetWindowIcon(_window->Get(), surface);
     SDL_FreeSurface(surface);
 }
 
 void Window::Run() {
     World& world = World::Current();
     world.On(Phase::Draw).Add(*this, &Window::Draw);
-    SDL_ShowWindow(_window.Get());
+    SDL_ShowWindow(_window->Get());
     _pacer.Lap();
     while (true) {
         for (SDL_Event event; SDL_PollEvent(&event);) Deliver(event, Fit());
@@ -72,7 +130,7 @@ void Window::Run() {
 void Window::RunFrame() {
     Screen().Resize(Fit().logicalSize.y);
     World::Current().RunFrame(_pacer.Lap());
-    _window.Present();
+    _window->Present();
     _pacer.SleepUntilNextFrame();
 }
 
@@ -107,7 +165,7 @@ bool Window::Ask(const Dialog& dialog) {
     }};
     const SDL_MessageBoxData box{
         .flags = SDL_MESSAGEBOX_INFORMATION,
-        .window = _window.Get(),
+        .window = _window->Get(),
         .title = dialog.title.c_str(),
         .message = dialog.message.c_str(),
         .numbuttons = dialog.no.empty() ? 1 : 2,
