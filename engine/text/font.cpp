@@ -56,12 +56,16 @@ Font::Glyph CutOut(const SDL_Surface& surface, glm::ivec2 origin) {
 
 }  // namespace
 
-/// An open font file.
+/// An open font, read from its file's bytes in memory: read from the file, each new glyph would cost a
+/// dozen seeks and reads.
 class Font::Face {
 public:
-    explicit Face(const std::string& path) {
+    /// `bytes` must outlive the face; empty, the face is not open.
+    explicit Face(const std::string& bytes) {
         TTF_Init();
-        _font = TTF_OpenFont(path.c_str(), DesignSize);
+        SDL_RWops* stream =
+            bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        _font = stream ? TTF_OpenFontRW(stream, 1, DesignSize) : nullptr;
         if (_font) TTF_SetFontHinting(_font, TTF_HINTING_NONE);
     }
     Face(const Face&) = delete;
@@ -119,9 +123,13 @@ private:
 };
 
 Font::Font(FontWeight weight) {
-    const std::string path = Service<Assets>().Locate(FileOf(weight)).value_or("");
-    _measuring = std::make_unique<Face>(path);
-    _drawing = std::make_unique<Face>(path);
+    try {
+        _bytes = Service<Assets>().ReadFile(FileOf(weight));
+    } catch (const ContentError&) {
+        // Left empty, the faces aren't open, which is logged below.
+    }
+    _measuring = std::make_unique<Face>(_bytes);
+    _drawing = std::make_unique<Face>(_bytes);
     if (!_measuring->IsOpen()) Log::Error("{}: the font can't be read", FileOf(weight));
     _capitalHeight = static_cast<float>(_measuring->MetricsOf('H').top) / DesignSize;
     World::Current().On(Phase::FrameEnd).Add(*this, &Font::ForgetGlyphsIfMany);

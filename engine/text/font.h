@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -41,6 +42,7 @@ private:
     const Glyph& Rasterised(char32_t code, int steps, int outline);
     void ForgetGlyphsIfMany();
 
+    std::string _bytes;  // the file, which both faces read
     std::unique_ptr<Face> _measuring;
     std::unique_ptr<Face> _drawing;
     float _capitalHeight = 0;
