@@ -4,9 +4,11 @@
 
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
+#include "engine/text/font.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
 #include "framework/util/objects/tranform_extension.h"
 #include "platform/dialogs.h"
 
@@ -26,6 +28,16 @@ Asset<ObjectTemplate> LoadViewTemplate(const std::string& path) {
     if (!asset || asset->Root().Find<BaseUIView>()) return asset;
     Log::Error("{}.json: the root has no view component", path);
     return {};
+}
+
+/// Opening a font reads its file and its tables, which would take half a millisecond from the first picture
+/// of the first view that uses it.
+void OpenFontsOf(const Object& object) {
+    for (int index = 0; index < object.ComponentCount(); ++index) {
+        if (const auto* text = dynamic_cast<const Text*>(&object.ComponentAt(index)))
+            FontOf(text->Style().weight);
+    }
+    for (int index = 0; index < object.ChildCount(); ++index) OpenFontsOf(object.Child(index));
 }
 
 Task<> Ask(Platform::Dialog dialog, std::function<void(bool)> callback) {
@@ -63,7 +75,8 @@ Task<> UIManager::RasteriseViewsAhead() {
         co_await NextFrame();
         // Views, and the parts that views are made of.
         const auto& shown = _rasterisedAhead.emplace_back(LoadAsset<ObjectTemplate>(path));
-        RasteriseAhead(shown->Root(), Rasteriser::Urgency::Spare);
+        RasteriseAhead(shown->Root(), Rasteriser::Urgency::Spare, Reach::Held);
+        OpenFontsOf(shown->Root());
     }
 }
 

@@ -395,6 +395,26 @@ TEST_F(RasterisingAheadTest, ADrawingRasterisedAheadLooksAsOneRasterisedWhenFirs
     }
 }
 
+TEST_F(RasterisingAheadTest, WhatAViewKeepsForLaterIsRasterisedAheadOnlyWhenAskedFor) {
+    // Each shows nothing yet: a particle's shape, and a look that an animator's state puts in.
+    for (const char* holder : {
+             R"({"active": false, "ParticleSystem": {"sprites": ["disc"]}})",
+             R"({"active": false, "children": [{"name": "Face", "SpriteRenderer": {}}],
+                 "Animator": {"states": {"Rest": {}, "Smile": {"tracks": {"Face:sprite": "disc"}}}}})",
+         }) {
+        for (const Reach reach : {Reach::Shown, Reach::Held}) {
+            Object& held = Spawn(holder);
+            RasteriseAhead(held, Rasteriser::Urgency::Soon, reach);
+            AwaitUploads();
+            EXPECT_EQ(Service<Renderer>().TextureCount(), reach == Reach::Held ? 1 : 0) << holder;
+            held.Destroy();
+            RunFrames();
+            Service<Assets>().ReleaseUnused();
+            Service<Renderer>().BatchScreen(Shown);
+        }
+    }
+}
+
 TEST_F(RasterisingAheadTest, AScenesDrawingsAreRasterisedAsSoonAsItIsRead) {
     content.Write("scenes/Discs.json", Discs);
     const std::shared_ptr<SceneLoad> load = Service<Scenes>().LoadHeldBack("Discs");
