@@ -51,14 +51,23 @@ Task<bool> HouseAds::Fetch() {
                 Service<Assets>().Get<ObjectTemplate>(std::string("templates/desktop/") + name));
             RasteriseAhead(ad->Root(), Rasteriser::Urgency::Spare);
         }
+        // The tips' pictures, which the ads show in turn; the tips keep them.
+        for (const HouseTip& tip : Tips().tips) {
+            if (tip.picture) RasteriseAhead(*tip.picture, Rasteriser::Urgency::Spare);
+        }
     }
     co_await DelayRealtime(SecondsToFetch);
     co_return _settings.online&& _settings.ads != AdSupply::NoFill;
 }
 
-const HouseTip& HouseAds::NextTip() {
+const HouseTips& HouseAds::Tips() {
     if (!_tips) _tips = Service<Assets>().Get<HouseTips>("config/house_tips");
-    return _tips->tips[_tipsShown++ % _tips->tips.size()];
+    return *_tips;
+}
+
+const HouseTip& HouseAds::NextTip() {
+    const std::vector<HouseTip>& tips = Tips().tips;
+    return tips[_tipsShown++ % tips.size()];
 }
 
 Ref<HouseAd> HouseAds::OpenFullScreen(AdLabel label, int secondsToWatch) {

@@ -36,6 +36,8 @@ public:
     HouseAd* FullScreenAd() const { return _fullScreenAd.Get(); }
 
 private:
+    const HouseTips& Tips();
+
     const Settings& _settings;
     Engine::Asset<HouseTips> _tips;
     std::vector<Engine::Asset<Engine::ObjectTemplate>> _rasterisedAhead;  // keeps the ads' drawings
