@@ -24,14 +24,18 @@ Picture Padded(const Picture& picture) {
     return Texture::Staged(picture, {glm::ivec2(-Padding), picture.Size() + 2 * Padding});
 }
 
+/// How large a band may be, in pixels. Each band reads the whole drawing again, so what is made ahead comes
+/// in large ones; what a picture waits for is cut finer, for the workers to share with the main thread.
+constexpr int64_t PixelsABandAhead = 1 << 17;
+constexpr int64_t PixelsABandAwaited = 1 << 14;
+
 /// The work of rasterising a drawing at a size: in bands, to be made side by side, if it is large, since a
 /// full-screen backdrop would take one thread several frames.
-std::vector<Rasteriser::Work> Bands(const std::string& svg, PixelSize size) {
-    constexpr int64_t PixelsABand = 1 << 17;
+std::vector<Rasteriser::Work> Bands(const std::string& svg, PixelSize size, int64_t pixelsABand) {
     constexpr int64_t MostBands = 8;
     const int64_t pixels = static_cast<int64_t>(size.x) * size.y;
     const auto bands =
-        static_cast<int>(std::clamp((pixels + PixelsABand - 1) / PixelsABand, int64_t{1}, MostBands));
+        static_cast<int>(std::clamp((pixels + pixelsABand - 1) / pixelsABand, int64_t{1}, MostBands));
     if (bands == 1) return {[svg, size] { return Picture::FromSvg(svg, size); }};
 
     const auto shared = std::make_shared<const std::string>(svg);
@@ -128,7 +132,7 @@ const AtlasPlace& Atlas::Place(const Sprite& sprite, Vec2 shownSize) {
     const bool isComing = places.coming[detail] != nullptr;
     if (isComing && _rasteriser.IsDone(*places.coming[detail])) return Arrive(places, detail);
     if (const AtlasPlace* standIn = NearestReady(places, detail)) {
-        if (!isComing) Submit(sprite, detail, Rasteriser::Urgency::Soon);
+        if (!isComing) Submit(sprite, detail, Rasteriser::Urgency::Soon, PixelsABandAhead);
         return *standIn;
     }
     if (isComing) return Arrive(places, detail);
@@ -138,10 +142,11 @@ const AtlasPlace& Atlas::Place(const Sprite& sprite, Vec2 shownSize) {
     for (size_t other = 0; other < places.coming.size(); ++other) {
         if (!places.coming[other]) continue;
         const AtlasPlace& standIn = Arrive(places, other);
-        Submit(sprite, detail, Rasteriser::Urgency::Soon);
+        Submit(sprite, detail, Rasteriser::Urgency::Soon, PixelsABandAhead);
         return standIn;
     }
-    Submit(sprite, detail, Rasteriser::Urgency::Soon);  // so that idle workers can take some of its bands
+    // Submitted, so that idle workers can take some of its bands.
+    Submit(sprite, detail, Rasteriser::Urgency::Soon, PixelsABandAwaited);
     return Arrive(places, detail);
 }
 
@@ -150,12 +155,13 @@ void Atlas::RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency) {
     if (!sprite._places) sprite._places = std::make_shared<AtlasPlaces>();
     constexpr size_t Detail = AtlasPlaces::UsualDetail;
     if (!sprite._places->atDetail[Detail].IsValid() && !sprite._places->coming[Detail])
-        Submit(sprite, Detail, urgency);
+        Submit(sprite, Detail, urgency, PixelsABandAhead);
 }
 
-void Atlas::Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urgency) {
+void Atlas::Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urgency, int64_t pixelsABand) {
     const PixelSize size = SizeAt(sprite, detail);
-    sprite._places->coming[detail] = _rasteriser.Submit(Bands(sprite._svg, size), JoinBands, urgency);
+    sprite._places->coming[detail] =
+        _rasteriser.Submit(Bands(sprite._svg, size, pixelsABand), JoinBands, urgency);
     _coming.push_back({sprite._places, detail, size});
 }
 

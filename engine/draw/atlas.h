@@ -106,7 +106,8 @@ private:
     PixelSize SizeAt(const Sprite& sprite, size_t detail) const;
     /// Learns the driver's limit at the first picture, and drops what was rasterised ahead beyond it.
     void LearnLongestSide();
-    void Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urgency);
+    /// In bands of at most `pixelsABand` pixels.
+    void Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urgency, int64_t pixelsABand);
     /// Uploads what was rasterised for this detail.
     const AtlasPlace& Arrive(AtlasPlaces& places, size_t detail);
     /// Uploads the drawings that are ready, one by one, for as long as `mayGoOn` says.
