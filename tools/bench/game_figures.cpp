@@ -39,6 +39,9 @@ using Qelta::Template::Organization::Step_DragSomethingIntoBox;
 constexpr PixelSize WindowSize{540, 960};  // half of the smallest logical screen, as `playtest` draws it
 constexpr double SecondsToSettle = 6;      // for a level's opening moves, and the save that follows them
 constexpr double SecondsToRestock = 20;    // for the six native ads of the stock, three seconds apart
+/// Less than a player takes from the launch to a level: what the game rasterises ahead from the start is done
+/// by then.
+constexpr double SecondsBeforePopup = 2;
 /// Longer than the slowest of what the game does again and again in play: the pet gets hungrier once a
 /// minute.
 constexpr int FramesMeasured = static_cast<int>(65 / FrameSeconds);
@@ -326,15 +329,19 @@ std::vector<std::string> Popups() {
     return found;
 }
 
-/// Each popup opened for the first time in a level, to its first picture.
+/// Each popup opened for the first time in a level, to its first picture. Each is the first popup of a game
+/// of its own, since a popup opened before it would have left it what they share, glyphs of the same size or
+/// a twin's drawings, that a player who meets it first doesn't find.
 void PopupOpenings(benchmark::State& state) {
     for (auto _ : state) {
-        Game game;
-        game.Do("level 2");
-        AwaitPlay();
         double slowest = 0;
         for (const std::string& popup : Popups()) {
-            Game::DrawnFrame();
+            Game game;
+            game.Do("level 2");
+            AwaitPlay();
+            Game::DrawnFrames(SecondsBeforePopup);
+            for (int frame = 0; frame < 600 && Service<Renderer>().IsRasterisingAhead(); ++frame)
+                Game::DrawnFrame();
             Samples opening;
             Orbkit::BaseUIView* view = nullptr;
             opening.Take([&] {
@@ -345,9 +352,6 @@ void PopupOpenings(benchmark::State& state) {
             state.counters[fmt::format("popup_{}_ms", std::filesystem::path(popup).filename().string())] =
                 opening.MaxMs();
             slowest = std::max(slowest, opening.MaxMs());
-            Game::DrawnFrames(0.5);
-            Orbkit::UIManager::I().CloseAllInLayer(Orbkit::EUILayer::Popup);
-            Game::DrawnFrames(0.5);
         }
         state.counters["popup_first_open_slowest_ms"] = slowest;
     }
