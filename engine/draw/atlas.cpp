@@ -158,6 +158,10 @@ void Atlas::RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency) {
         Submit(sprite, Detail, urgency, PixelsABandAhead);
 }
 
+void Atlas::Release(const Sprite& sprite) {
+    if (!sprite._svg.empty()) sprite._places = nullptr;  // a made picture would be lost with its room
+}
+
 void Atlas::Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urgency, int64_t pixelsABand) {
     const PixelSize size = SizeAt(sprite, detail);
     sprite._places->coming[detail] =

@@ -65,6 +65,9 @@ public:
 
     /// Has a drawing rasterised off the main thread, at the usual detail, unless it has been already.
     void RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency = Rasteriser::Urgency::Soon);
+    /// Gives up the room of a drawing's pictures, and drops what is on its way. If it is shown again, it is
+    /// rasterised anew.
+    void Release(const Sprite& sprite);
     /// Whether anything that was rasterised ahead is still to be uploaded.
     bool IsRasterisingAhead() const { return !_coming.empty(); }
 

@@ -77,6 +77,13 @@ void ForEachHeldSprite(const Component& component, FunctionRef<void(const Sprite
     }
 }
 
+void ReleaseBelow(const Object& object, Atlas& atlas) {
+    for (int index = 0; index < object.ComponentCount(); ++index) {
+        if (const Sprite* sprite = SpriteShownBy(object.ComponentAt(index))) atlas.Release(*sprite);
+    }
+    for (int index = 0; index < object.ChildCount(); ++index) ReleaseBelow(object.Child(index), atlas);
+}
+
 void RasteriseBelow(const Object& object, Atlas& atlas, Rasteriser::Urgency urgency, Reach reach) {
     for (int index = 0; index < object.ComponentCount(); ++index) {
         const Component& component = object.ComponentAt(index);
@@ -187,6 +194,10 @@ void Renderer::RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency)
     if (_pipeline) _pipeline->atlas.RasteriseAhead(sprite, urgency);
 }
 
+void Renderer::ReleaseDrawings(const Object& root) {
+    if (_pipeline) ReleaseBelow(root, _pipeline->atlas);
+}
+
 bool Renderer::IsRasterisingAhead() const {
     return _pipeline && _pipeline->atlas.IsRasterisingAhead();
 }
@@ -202,6 +213,10 @@ void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency, Reach reach
 
 void RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency) {
     if (Renderer* renderer = World::Current().Find<Renderer>()) renderer->RasteriseAhead(sprite, urgency);
+}
+
+void ReleaseDrawings(const Object& root) {
+    if (Renderer* renderer = World::Current().Find<Renderer>()) renderer->ReleaseDrawings(root);
 }
 
 bool CanRasteriseAhead() {

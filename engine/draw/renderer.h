@@ -64,6 +64,8 @@ public:
     /// See the free function `RasteriseAhead`.
     void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency, Reach reach);
     void RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency);
+    /// See the free function `ReleaseDrawings`.
+    void ReleaseDrawings(const Object& root);
     /// Whether some drawing that was rasterised ahead is still to be uploaded.
     bool IsRasterisingAhead() const;
 
@@ -87,6 +89,10 @@ void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency = Rasteriser
                     Reach reach = Reach::Shown);
 /// The same for one drawing, at the size that it is usually shown at. It stays only as long as the sprite.
 void RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency = Rasteriser::Urgency::Soon);
+/// Gives up the atlas's room for the drawings that the objects on and below `root` show, for one that was
+/// rasterised ahead of a moment that may not come, and would stay as long as its sprite. Whatever shows one
+/// of them again has it rasterised anew.
+void ReleaseDrawings(const Object& root);
 /// Whether `RasteriseAhead` would do anything.
 bool CanRasteriseAhead();
 

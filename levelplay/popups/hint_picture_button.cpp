@@ -1,10 +1,12 @@
 #include "levelplay/popups/hint_picture_button.h"
 
+#include "engine/draw/renderer.h"
 #include "engine/ui/button.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "levelplay/flow/general_game_manager.h"
 #include "shell/config/define.h"
+#include "shell/config/level_manager.h"
 
 namespace Qelta::Game {
 
@@ -14,6 +16,15 @@ void HintPictureButton::Describe(Type<HintPictureButton>& type) {
 
 void HintPictureButton::OnCreate() {
     _button->OnClick.Add(*this, &HintPictureButton::OnClick);
+    const Asset<LevelDataConfig> level = LevelManager::I().CurrentConfig();
+    if (!level || !level->HintTemplate) return;
+    _hint = level->HintTemplate.GetAsset();
+    RasteriseAhead(_hint->Root(), Rasteriser::Urgency::Spare);
+}
+
+// The level's configuration keeps its picture for good, and so would the atlas keep its room.
+void HintPictureButton::OnDestroy() {
+    if (_hint) ReleaseDrawings(_hint->Root());
 }
 
 void HintPictureButton::OnClick() {
