@@ -398,7 +398,7 @@ TEST_F(RasterisingAheadTest, ADrawingRasterisedAheadLooksAsOneRasterisedWhenFirs
 TEST_F(RasterisingAheadTest, WhatAViewKeepsForLaterIsRasterisedAheadOnlyWhenAskedFor) {
     // Each shows nothing yet: a particle's shape, and a look that an animator's state puts in.
     for (const char* holder : {
-             R"({"active": false, "ParticleSystem": {"sprites": ["disc"]}})",
+             R"({"active": false, "ParticleSystem": {"sprites": ["disc"], "burst": 4}})",
              R"({"active": false, "children": [{"name": "Face", "SpriteRenderer": {}}],
                  "Animator": {"states": {"Rest": {}, "Smile": {"tracks": {"Face:sprite": "disc"}}}}})",
          }) {
@@ -413,6 +413,19 @@ TEST_F(RasterisingAheadTest, WhatAViewKeepsForLaterIsRasterisedAheadOnlyWhenAske
             Service<Renderer>().BatchScreen(Shown);
         }
     }
+}
+
+TEST_F(RasterisingAheadTest, AReleasedDrawingGivesUpItsRoomAndIsRasterisedAgainWhenShown) {
+    Object& discs = Spawn(Discs);
+    discs.SetActive(true);
+    const Picture expected = Capture();
+    discs.SetActive(false);
+
+    ReleaseDrawings(discs);
+    Service<Renderer>().BatchScreen(Shown);
+    EXPECT_EQ(Service<Renderer>().TextureCount(), 0);
+    discs.SetActive(true);
+    EXPECT_TRUE(std::ranges::equal(Capture().Pixels(), expected.Pixels()));
 }
 
 TEST_F(RasterisingAheadTest, AScenesDrawingsAreRasterisedAsSoonAsItIsRead) {
