@@ -1,10 +1,13 @@
 #include "engine/draw/batch_painter.h"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 
 #include <GLES3/gl3.h>
 
+#include "engine/content/codec.h"
+#include "engine/draw/material.h"
 #include "engine/world/clock.h"
 
 namespace Engine {
@@ -15,6 +18,14 @@ constexpr GLint MaskUnit = 1;
 
 const void* BufferOffset(size_t bytes) {
     return std::bit_cast<const void*>(bytes);
+}
+
+void DescribeVertices() {
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          BufferOffset(offsetof(Vertex, color)));
+    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
 }
 
 void SetMaterial(const ShaderProgram& program, const Batch::State& state) {
@@ -35,6 +46,33 @@ void SetMaterial(const ShaderProgram& program, const Batch::State& state) {
 
 }  // namespace
 
+// A texture of the atlas's format and filtering, whose side is a power of two as a page's is: the driver's
+// compiled shader depends on those.
+struct BatchPainter::Warming {
+    Warming() {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(1, &buffer);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        constexpr Pixel Transparent{};
+        constexpr std::array<Vertex, 3> Corners{Vertex{{0, 0}, {0, 0}, Transparent},
+                                                Vertex{{1, 0}, {0, 0}, Transparent},
+                                                Vertex{{0, 1}, {0, 0}, Transparent}};
+        glBufferData(GL_ARRAY_BUFFER, sizeof(Corners), Corners.data(), GL_STATIC_DRAW);
+        DescribeVertices();
+    }
+    Warming(const Warming&) = delete;
+    Warming& operator=(const Warming&) = delete;
+    ~Warming() {
+        glDeleteBuffers(1, &buffer);
+        glDeleteVertexArrays(1, &vertexArray);
+    }
+
+    Texture texture{{1, 1}};
+    unsigned vertexArray = 0;
+    unsigned buffer = 0;
+};
+
 BatchPainter::BatchPainter() {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -42,14 +80,11 @@ BatchPainter::BatchPainter() {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, position)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, uv)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          BufferOffset(offsetof(Vertex, color)));
-    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+    DescribeVertices();
 }
 
 BatchPainter::~BatchPainter() {
+    _warming = nullptr;
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -101,6 +136,28 @@ void BatchPainter::Paint(const Batches& batches, Destination destination) {
                        GL_UNSIGNED_INT, BufferOffset(batch.firstQuad * sizeof(QuadIndices)));
     }
     glDisable(GL_SCISSOR_TEST);
+    WarmNextShader(destination, size);
+}
+
+void BatchPainter::WarmNextShader(Destination destination, PixelSize size) {
+    constexpr unsigned Window = 0;
+    const auto shaders = EnumeratorsOf<Shader>();
+    if (destination.framebuffer != Window || ++_windowPictures < 2) return;
+    while (_shadersWarmed < shaders.size()) {
+        const ShaderVariant variant{.shader = static_cast<Shader>(shaders[_shadersWarmed++].value)};
+        if (_programs.contains(variant)) continue;  // a picture has used it
+        if (!_warming) _warming = std::make_unique<Warming>();
+        glBindFramebuffer(GL_FRAMEBUFFER, Window);
+        glViewport(destination.origin.x, destination.origin.y, size.x, size.y);
+        const ShaderProgram& program = ProgramFor(variant);
+        program.Use();
+        glUniform2f(program.Uniform("uPictureSize"), static_cast<float>(size.x), static_cast<float>(size.y));
+        glBindTexture(GL_TEXTURE_2D, _warming->texture.Id());
+        glBindVertexArray(_warming->vertexArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(_vertexArray);
+        return;
+    }
 }
 
 void BatchPainter::Upload(const std::vector<Vertex>& vertices) {

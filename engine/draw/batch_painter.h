@@ -31,7 +31,15 @@ public:
     void Paint(const Batches& batches, Destination destination);
 
 private:
+    /// What an invisible triangle is drawn with.
+    struct Warming;
+
     void Upload(const std::vector<Vertex>& vertices);
+    /// The driver compiles a shader when it first draws with it, for a millisecond or two, which would fall
+    /// on the first frame that shows a material, a popup's own. After each picture of the window from the
+    /// second on, so that the first comes no later, the next shader that no picture has used yet draws a
+    /// transparent triangle there.
+    void WarmNextShader(Destination destination, PixelSize size);
     void Apply(const Batch::State& state, PixelSize size);
     const ShaderProgram& ProgramFor(ShaderVariant variant);
     const RenderTarget& MaskAt(int depth, PixelSize size);
@@ -42,6 +50,9 @@ private:
     size_t _indexedQuads = 0;
     std::map<ShaderVariant, ShaderProgram> _programs;
     std::vector<std::unique_ptr<RenderTarget>> _masks;  // the outermost first
+    int _windowPictures = 0;
+    size_t _shadersWarmed = 0;  // in the order of their enumeration
+    std::unique_ptr<Warming> _warming;
 };
 
 }  // namespace Engine
