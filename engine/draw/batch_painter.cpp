@@ -46,8 +46,8 @@ void SetMaterial(const ShaderProgram& program, const Batch::State& state) {
 
 }  // namespace
 
-// A texture of the atlas's format and filtering, whose side is a power of two as a page's is: the driver's
-// compiled shader depends on those.
+// Its texture has the atlas's format and filtering, and a side that is a power of two as a page's is: the
+// driver's compiled shader depends on those.
 struct BatchPainter::Warming {
     Warming() {
         glGenVertexArrays(1, &vertexArray);
@@ -84,7 +84,6 @@ BatchPainter::BatchPainter() {
 }
 
 BatchPainter::~BatchPainter() {
-    _warming = nullptr;
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -136,28 +135,28 @@ void BatchPainter::Paint(const Batches& batches, Destination destination) {
                        GL_UNSIGNED_INT, BufferOffset(batch.firstQuad * sizeof(QuadIndices)));
     }
     glDisable(GL_SCISSOR_TEST);
-    WarmNextShader(destination, size);
+    WarmShaders(destination, size);
 }
 
-void BatchPainter::WarmNextShader(Destination destination, PixelSize size) {
+void BatchPainter::WarmShaders(Destination destination, PixelSize size) {
     constexpr unsigned Window = 0;
-    const auto shaders = EnumeratorsOf<Shader>();
-    if (destination.framebuffer != Window || ++_windowPictures < 2) return;
-    while (_shadersWarmed < shaders.size()) {
-        const ShaderVariant variant{.shader = static_cast<Shader>(shaders[_shadersWarmed++].value)};
-        if (_programs.contains(variant)) continue;  // a picture has used it
-        if (!_warming) _warming = std::make_unique<Warming>();
-        glBindFramebuffer(GL_FRAMEBUFFER, Window);
-        glViewport(destination.origin.x, destination.origin.y, size.x, size.y);
+    constexpr int WarmingPicture = 2;
+    if (destination.framebuffer != Window || _windowPictures >= WarmingPicture) return;
+    if (++_windowPictures < WarmingPicture) return;
+    const Warming warming;
+    glBindFramebuffer(GL_FRAMEBUFFER, Window);
+    glViewport(destination.origin.x, destination.origin.y, size.x, size.y);
+    glBindTexture(GL_TEXTURE_2D, warming.texture.Id());
+    glBindVertexArray(warming.vertexArray);
+    for (const auto& [name, value] : EnumeratorsOf<Shader>()) {
+        const ShaderVariant variant{.shader = static_cast<Shader>(value)};
+        if (_programs.contains(variant)) continue;  // a picture has drawn with it
         const ShaderProgram& program = ProgramFor(variant);
         program.Use();
         glUniform2f(program.Uniform("uPictureSize"), static_cast<float>(size.x), static_cast<float>(size.y));
-        glBindTexture(GL_TEXTURE_2D, _warming->texture.Id());
-        glBindVertexArray(_warming->vertexArray);
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        glBindVertexArray(_vertexArray);
-        return;
     }
+    glBindVertexArray(_vertexArray);
 }
 
 void BatchPainter::Upload(const std::vector<Vertex>& vertices) {

@@ -36,10 +36,9 @@ private:
 
     void Upload(const std::vector<Vertex>& vertices);
     /// The driver compiles a shader when it first draws with it, for a millisecond or two, which would fall
-    /// on the first frame that shows a material, a popup's own. After each picture of the window from the
-    /// second on, so that the first comes no later, the next shader that no picture has used yet draws a
-    /// transparent triangle there.
-    void WarmNextShader(Destination destination, PixelSize size);
+    /// on the first frame that shows a material, a popup's own. After the window's second picture, so that
+    /// the first comes no later, each shader that no picture has used yet draws a transparent triangle there.
+    void WarmShaders(Destination destination, PixelSize size);
     void Apply(const Batch::State& state, PixelSize size);
     const ShaderProgram& ProgramFor(ShaderVariant variant);
     const RenderTarget& MaskAt(int depth, PixelSize size);
@@ -51,8 +50,6 @@ private:
     std::map<ShaderVariant, ShaderProgram> _programs;
     std::vector<std::unique_ptr<RenderTarget>> _masks;  // the outermost first
     int _windowPictures = 0;
-    size_t _shadersWarmed = 0;  // in the order of their enumeration
-    std::unique_ptr<Warming> _warming;
 };
 
 }  // namespace Engine
