@@ -39,8 +39,6 @@ public:
     bool IsFinished() const { return _isFinished; }
 
     std::span<const AnimationClip> Clips() const { return _states.graph->clips; }
-    /// What the clips' tracks animate, by their `channel`.
-    std::span<const AnimationStates::Channel> Channels() const { return _states.channels; }
     const AnimationClip* FindClip(std::string_view name) const;
     std::span<const AnimatorParameter> Parameters() const { return _states.graph->parameters; }
 

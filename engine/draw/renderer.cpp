@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/animation/animator.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/batch_painter.h"
 #include "engine/draw/camera.h"
@@ -48,35 +47,6 @@ const Sprite* SpriteShownBy(const Component& component) {
     return nullptr;
 }
 
-/// The drawings that a component keeps in its fields for later, such as another look or a particle's
-/// shapes, and those that its animator's states put in.
-void ForEachHeldSprite(const Component& component, FunctionRef<void(const Sprite&)> use) {
-    const void* instance = dynamic_cast<const void*>(&component);
-    for (const FieldInfo& field : component.GetType().fields) {
-        if (*field.type->id == typeid(Asset<Sprite>)) {
-            field.View(instance, [&](const void* value) {
-                if (const auto& sprite = *static_cast<const Asset<Sprite>*>(value)) use(*sprite);
-            });
-        } else if (*field.type->id == typeid(std::vector<Asset<Sprite>>)) {
-            field.View(instance, [&](const void* value) {
-                for (const Asset<Sprite>& sprite : *static_cast<const std::vector<Asset<Sprite>>*>(value)) {
-                    if (sprite) use(*sprite);
-                }
-            });
-        }
-    }
-    const auto* animator = dynamic_cast<const Animator*>(&component);
-    if (!animator) return;
-    for (const AnimationClip& clip : animator->Clips()) {
-        for (const AnimationClip::Track& track : clip.tracks) {
-            if (*animator->Channels()[track.channel].field->type->id != typeid(Asset<Sprite>)) continue;
-            for (const AnimationClip::Key& key : track.keys) {
-                if (const auto& sprite = *static_cast<const Asset<Sprite>*>(key.value.get())) use(*sprite);
-            }
-        }
-    }
-}
-
 void ReleaseBelow(const Object& object, Atlas& atlas) {
     for (int index = 0; index < object.ComponentCount(); ++index) {
         if (const Sprite* sprite = SpriteShownBy(object.ComponentAt(index))) atlas.Release(*sprite);
@@ -84,16 +54,13 @@ void ReleaseBelow(const Object& object, Atlas& atlas) {
     for (int index = 0; index < object.ChildCount(); ++index) ReleaseBelow(object.Child(index), atlas);
 }
 
-void RasteriseBelow(const Object& object, Atlas& atlas, Rasteriser::Urgency urgency, Reach reach) {
+void RasteriseBelow(const Object& object, Atlas& atlas, Rasteriser::Urgency urgency) {
     for (int index = 0; index < object.ComponentCount(); ++index) {
-        const Component& component = object.ComponentAt(index);
-        if (const Sprite* sprite = SpriteShownBy(component)) atlas.RasteriseAhead(*sprite, urgency);
-        if (reach == Reach::Held)
-            ForEachHeldSprite(component,
-                              [&](const Sprite& sprite) { atlas.RasteriseAhead(sprite, urgency); });
+        if (const Sprite* sprite = SpriteShownBy(object.ComponentAt(index)))
+            atlas.RasteriseAhead(*sprite, urgency);
     }
     for (int index = 0; index < object.ChildCount(); ++index)
-        RasteriseBelow(object.Child(index), atlas, urgency, reach);
+        RasteriseBelow(object.Child(index), atlas, urgency);
 }
 
 }  // namespace
@@ -139,9 +106,8 @@ Renderer::Renderer(std::function<bool()> makeContext) : _makeContext(std::move(m
         _pipeline = std::make_unique<Pipeline>();
         _pipeline->painter.emplace();
     }
-    Service<Scenes>().OnRead.Add(*this, [this](const Object& scene) {
-        RasteriseAhead(scene, Rasteriser::Urgency::Soon, Reach::Shown);
-    });
+    Service<Scenes>().OnRead.Add(
+        *this, [this](const Object& scene) { RasteriseAhead(scene, Rasteriser::Urgency::Soon); });
 }
 
 Renderer::Renderer(ContextComing) : Renderer([] { return true; }) {
@@ -186,8 +152,8 @@ void Renderer::ExpectViewport(PixelSize viewport) {
     if (_pipeline) _pipeline->atlas.SetScale(ScaleOf(viewport));
 }
 
-void Renderer::RasteriseAhead(const Object& root, Rasteriser::Urgency urgency, Reach reach) {
-    if (_pipeline) RasteriseBelow(root, _pipeline->atlas, urgency, reach);
+void Renderer::RasteriseAhead(const Object& root, Rasteriser::Urgency urgency) {
+    if (_pipeline) RasteriseBelow(root, _pipeline->atlas, urgency);
 }
 
 void Renderer::RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency) {
@@ -206,9 +172,8 @@ int Renderer::TextureCount() const {
     return _pipeline ? _pipeline->atlas.PageCount() : 0;
 }
 
-void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency, Reach reach) {
-    if (Renderer* renderer = World::Current().Find<Renderer>())
-        renderer->RasteriseAhead(root, urgency, reach);
+void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency) {
+    if (Renderer* renderer = World::Current().Find<Renderer>()) renderer->RasteriseAhead(root, urgency);
 }
 
 void RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency) {

@@ -16,12 +16,6 @@ class Object;
 class Sprite;
 struct Batches;
 
-/// Which drawings of a tree are rasterised ahead.
-enum class Reach {
-    Shown,  ///< those that its objects show
-    Held,   ///< those too that its components keep for later, in fields or in an animator's states
-};
-
 /// Draws the world with OpenGL ES 3; no depth or stencil buffer is needed. Whoever owns a GL context
 /// installs one (`world.Install<Renderer>()`), calls `DrawWindow` in `Phase::Draw`, and keeps the context
 /// until the world has ended. A world without a renderer behaves just the same.
@@ -62,7 +56,7 @@ public:
     /// first suits it.
     void ExpectViewport(PixelSize viewport);
     /// See the free function `RasteriseAhead`.
-    void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency, Reach reach);
+    void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency);
     void RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency);
     /// See the free function `ReleaseDrawings`.
     void ReleaseDrawings(const Object& root);
@@ -85,8 +79,7 @@ private:
 
 /// Has the drawings that the objects on and below `root` show, active or not, rasterised off the main thread,
 /// so that their first picture needn't wait for them. Does nothing without a renderer.
-void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency = Rasteriser::Urgency::Soon,
-                    Reach reach = Reach::Shown);
+void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency = Rasteriser::Urgency::Soon);
 /// The same for one drawing, at the size that it is usually shown at. It stays only as long as the sprite.
 void RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency = Rasteriser::Urgency::Soon);
 /// Gives up the atlas's room for the drawings that the objects on and below `root` show, for one that was

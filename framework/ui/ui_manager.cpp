@@ -75,7 +75,7 @@ Task<> UIManager::RasteriseViewsAhead() {
         co_await NextFrame();
         // Views, and the parts that views are made of.
         const auto& shown = _rasterisedAhead.emplace_back(LoadAsset<ObjectTemplate>(path));
-        RasteriseAhead(shown->Root(), Rasteriser::Urgency::Spare, Reach::Held);
+        RasteriseAhead(shown->Root(), Rasteriser::Urgency::Spare);
         OpenFontsOf(shown->Root());
     }
 }

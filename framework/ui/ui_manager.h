@@ -98,8 +98,8 @@ private:
     void OnCreate() override;
     void HandleKey(Key key);
     /// Rasterises the drawings of every view off the main thread, one view a frame, so that no view's first
-    /// picture waits for them: those that it shows, and those that its components keep for what they show
-    /// later. It keeps the views' templates, which keep the drawings, and opens the fonts of their texts.
+    /// picture waits for them. It keeps the views' templates, which keep the drawings, and opens the fonts of
+    /// their texts.
     Task<> RasteriseViewsAhead();
 
     template <class T>

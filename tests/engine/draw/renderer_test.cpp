@@ -395,26 +395,6 @@ TEST_F(RasterisingAheadTest, ADrawingRasterisedAheadLooksAsOneRasterisedWhenFirs
     }
 }
 
-TEST_F(RasterisingAheadTest, WhatAViewKeepsForLaterIsRasterisedAheadOnlyWhenAskedFor) {
-    // Each shows nothing yet: a particle's shape, and a look that an animator's state puts in.
-    for (const char* holder : {
-             R"({"active": false, "ParticleSystem": {"sprites": ["disc"], "burst": 4}})",
-             R"({"active": false, "children": [{"name": "Face", "SpriteRenderer": {}}],
-                 "Animator": {"states": {"Rest": {}, "Smile": {"tracks": {"Face:sprite": "disc"}}}}})",
-         }) {
-        for (const Reach reach : {Reach::Shown, Reach::Held}) {
-            Object& held = Spawn(holder);
-            RasteriseAhead(held, Rasteriser::Urgency::Soon, reach);
-            AwaitUploads();
-            EXPECT_EQ(Service<Renderer>().TextureCount(), reach == Reach::Held ? 1 : 0) << holder;
-            held.Destroy();
-            RunFrames();
-            Service<Assets>().ReleaseUnused();
-            Service<Renderer>().BatchScreen(Shown);
-        }
-    }
-}
-
 TEST_F(RasterisingAheadTest, AReleasedDrawingGivesUpItsRoomAndIsRasterisedAgainWhenShown) {
     Object& discs = Spawn(Discs);
     discs.SetActive(true);
