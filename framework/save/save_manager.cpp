@@ -1,6 +1,11 @@
 #include "framework/save/save_manager.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "framework/save/load_dictionary.h"
 #include "framework/save/path_utils.h"
@@ -39,7 +44,7 @@ struct SaveState {
     LoadDictionary records;
     JsonWriter writer;      // a record's text, then the file's
     std::string scrambled;  // the file as it goes to the disk
-    std::string onDisk;     // the main file as it is read back
+    std::string onDisk;     // the main file as it is read back, and unscrambled
     const std::string draftPath = PathOf("draft");
     const std::string mainPath = PathOf(SaveManager::SAVE_NAME);
     const std::string backupPath = PathOf(SaveManager::BACKUP_SAVE_NAME);
@@ -65,21 +70,75 @@ std::optional<SaveFile> ReadSaveFile(std::string_view name) {
     return {};
 }
 
+void Scramble(std::span<char> bytes, std::string_view key) {
+    if (key.empty()) return;
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(bytes[i] ^ key[i % key.size()]);
+}
+
+std::string_view DeviceKey() {
+    return Service<Platform::Device>().Facts().uniqueId;
+}
+
+/// One writing of the scrambled file, whose text is `bytes`. It reaches nothing of the world but the save
+/// state and the files, so that the periodic save's thread can do it while the frames go on.
+struct Job {
+    SaveState* state;
+    Files* files;
+    std::string_view bytes;
+    std::string_view key;  // the device's, as the main thread found it
+    bool hasBackup;
+};
+
+/// What a writing has to tell on the main thread. Nothing is made for it unless something fails.
+struct Written {
+    bool isWritten = false;
+    std::vector<std::string> warnings;
+};
+
+/// Logs what a writing had to say, and says whether it wrote.
+bool Conclude(const Written& written) {
+    for (const std::string& warning : written.warnings) Log::Warning("{}", warning);
+    return written.isWritten;
+}
+
 // Bytes equal to the sound ones parse as they did, so they are only compared.
-bool MainMayBecomeBackup() {
-    Files& files = Service<Files>();
-    SaveState& state = Service<SaveState>();
-    if (!files.Exists(state.mainPath)) return false;
-    if (!files.Exists(state.backupPath)) return true;
+bool MainMayBecomeBackup(const Job& job, Written& written) {
+    SaveState& state = *job.state;
+    if (!job.files->Exists(state.mainPath)) return false;
+    if (!job.files->Exists(state.backupPath)) return true;
     if (!state.soundMain) return false;
     try {
-        if (!files.ReadInto(state.mainPath, state.onDisk)) return false;
-        SaveManager::SimpleEncrypt(state.onDisk);
+        if (!job.files->ReadInto(state.mainPath, state.onDisk)) return false;
+        Scramble(state.onDisk, job.key);
         return state.onDisk == *state.soundMain;
     } catch (const FileError& error) {
-        Log::Warning("A save file can't be read: {}", error.what());
+        written.warnings.push_back(fmt::format("A save file can't be read: {}", error.what()));
         return false;
     }
+}
+
+// The old files aren't touched until the new one is whole and on the disk. Between the two renames there
+// is no main file, and the backup is what the main file was.
+Written Write(const Job& job) {
+    Written written;
+    SaveState& state = *job.state;
+    try {
+        Files& files = *job.files;
+        files.Write(state.draftPath, state.scrambled);
+        if (job.hasBackup && MainMayBecomeBackup(job, written))
+            files.Rename(state.mainPath, state.backupPath);
+        files.Rename(state.draftPath, state.mainPath);
+    } catch (const FileError& error) {
+        written.warnings.push_back(fmt::format("The game couldn't be saved: {}", error.what()));
+        return written;
+    }
+    if (state.soundMain) {
+        *state.soundMain = job.bytes;
+    } else {
+        state.soundMain.emplace(job.bytes);
+    }
+    written.isWritten = true;
+    return written;
 }
 
 /// Offers the saveable its text of one file, and says whether there was one that it took.
@@ -96,6 +155,80 @@ bool Offer(Registration& entry, const std::optional<SaveFile>& file) {
 }
 
 }  // namespace
+
+/// The periodic save's thread, kept for the manager's life and woken for each writing. While it writes, the
+/// main thread leaves alone the save state that the writing reaches: the scrambled file, the text it was
+/// made from, the main file's sound bytes and the memory that the main file is read into.
+class SaveManager::Writer {
+public:
+    Writer() : _thread([this] { Run(); }) {}
+
+    ~Writer() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _isEnding = true;
+        }
+        _wake.notify_one();
+        _thread.join();
+    }
+
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    /// Only after the last writing's outcome has been taken.
+    void Begin(const Job& job) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _job = job;
+            _phase = Phase::Writing;
+        }
+        _wake.notify_one();
+    }
+
+    bool IsWriting() const {
+        const std::scoped_lock lock(_mutex);
+        return _phase == Phase::Writing;
+    }
+
+    /// Waits for the writing, if one was begun, and takes its outcome.
+    std::optional<Written> Finish() {
+        std::unique_lock lock(_mutex);
+        if (_phase == Phase::Idle) return {};
+        _done.wait(lock, [this] { return _phase == Phase::Done; });
+        _phase = Phase::Idle;
+        return std::move(_written);
+    }
+
+private:
+    enum class Phase { Idle, Writing, Done };
+
+    void Run() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [this] { return _phase == Phase::Writing || _isEnding; });
+            if (_phase != Phase::Writing) return;  // a writing begun before the end is finished first
+            const Job job = _job;
+            lock.unlock();
+            Written written = Write(job);
+            lock.lock();
+            _written = std::move(written);
+            _phase = Phase::Done;
+            _done.notify_one();
+        }
+    }
+
+    mutable std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _done;
+    Phase _phase = Phase::Idle;
+    bool _isEnding = false;
+    Job _job{};
+    Written _written;
+    std::thread _thread;  // last, so that it starts with all the rest made
+};
+
+SaveManager::SaveManager() = default;
+SaveManager::~SaveManager() = default;
 
 void SaveManager::Describe(Type<SaveManager>& type) {
     type.Field("_autoSave", &SaveManager::_autoSave);
@@ -122,25 +255,11 @@ ISaveable* SaveManager::FindSaveable(std::string_view saveKey) const {
 }
 
 bool SaveManager::Save(bool hasBackup) {
-    SaveState& state = Service<SaveState>();
-    auto& saveDict = state.saveDict;
-    const auto isChanged = [](const Registration& entry) {
-        return entry.saveable && entry.saveable->DataChanged();
-    };
+    FinishWriting();
     try {
-        if (std::ranges::none_of(saveDict, isChanged)) return false;
-        for (Registration& entry : saveDict) {
-            if (entry.saveable && (!entry.isGathered || entry.saveable->DataChanged())) {
-                entry.text = _toJsonHandler->ToJson(entry.saveable->GetData(), state.writer);
-                entry.isGathered = true;
-            }
-        }
-        state.records.Assign(saveDict, &Registration::key, &Registration::text);
-        if (!SaveToFile(WriteStored(state.writer, ValueTypeOf<LoadDictionary>(), &state.records), hasBackup))
-            return false;
-        for (const Registration& entry : saveDict) {
-            if (entry.saveable) entry.saveable->SetDataChanged(false);
-        }
+        const std::optional<std::string_view> bytes = Gather();
+        if (!bytes || !SaveToFile(*bytes, hasBackup)) return false;
+        MarkAllChanged(false);
         return true;
     } catch (...) {
         LogCurrentException(GetHandle());
@@ -148,7 +267,30 @@ bool SaveManager::Save(bool hasBackup) {
     }
 }
 
+std::optional<std::string_view> SaveManager::Gather() {
+    SaveState& state = Service<SaveState>();
+    auto& saveDict = state.saveDict;
+    const auto isChanged = [](const Registration& entry) {
+        return entry.saveable && entry.saveable->DataChanged();
+    };
+    try {
+        if (std::ranges::none_of(saveDict, isChanged)) return {};
+        for (Registration& entry : saveDict) {
+            if (entry.saveable && (!entry.isGathered || entry.saveable->DataChanged())) {
+                entry.text = _toJsonHandler->ToJson(entry.saveable->GetData(), state.writer);
+                entry.isGathered = true;
+            }
+        }
+        state.records.Assign(saveDict, &Registration::key, &Registration::text);
+        return WriteStored(state.writer, ValueTypeOf<LoadDictionary>(), &state.records);
+    } catch (...) {
+        LogCurrentException(GetHandle());
+        return {};
+    }
+}
+
 void SaveManager::Load(bool notification) {
+    FinishWriting();
     const std::optional<SaveFile> main = ReadSaveFile(SAVE_NAME);
     const std::optional<SaveFile> backup = ReadSaveFile(BACKUP_SAVE_NAME);
     SaveState& state = Service<SaveState>();
@@ -170,28 +312,60 @@ void SaveManager::Load(bool notification) {
     }
 }
 
-// The old files aren't touched until the new one is whole and on the disk. Between the two renames there
-// is no main file, and the backup is what the main file was.
 bool SaveManager::SaveToFile(std::string_view bytes, bool hasBackup) {
+    FinishWriting();
     SaveState& state = Service<SaveState>();
     state.scrambled = bytes;
     SimpleEncrypt(state.scrambled);
-    try {
-        Files& files = Service<Files>();
-        files.Write(state.draftPath, state.scrambled);
-        if (hasBackup && MainMayBecomeBackup()) files.Rename(state.mainPath, state.backupPath);
-        files.Rename(state.draftPath, state.mainPath);
-    } catch (const FileError& error) {
-        Log::Warning("The game couldn't be saved: {}", error.what());
-        return false;
-    }
-    if (state.soundMain) {
-        *state.soundMain = bytes;
-    } else {
-        state.soundMain.emplace(bytes);
-    }
+    const Job job{.state = &state,
+                  .files = &Service<Files>(),
+                  .bytes = bytes,
+                  .key = DeviceKey(),
+                  .hasBackup = hasBackup};
+    if (!Conclude(Write(job))) return false;
     ++_writeCount;
     return true;
+}
+
+void SaveManager::BeginWriting() {
+    if (!_writer) {  // no thread could be had: the frame waits instead
+        Save();
+        return;
+    }
+    FinishWriting();
+    try {
+        const std::optional<std::string_view> bytes = Gather();
+        if (!bytes) return;
+        SaveState& state = Service<SaveState>();
+        state.scrambled = *bytes;
+        SimpleEncrypt(state.scrambled);
+        _writer->Begin({.state = &state,
+                        .files = &Service<Files>(),
+                        .bytes = *bytes,
+                        .key = DeviceKey(),
+                        .hasBackup = true});
+    } catch (...) {
+        LogCurrentException(GetHandle());
+        return;
+    }
+    MarkAllChanged(false);
+    ++_writeCount;
+}
+
+bool SaveManager::IsWriting() const {
+    return _writer && _writer->IsWriting();
+}
+
+void SaveManager::FinishWriting() {
+    if (!_writer) return;
+    if (const std::optional<Written> written = _writer->Finish(); written && !Conclude(*written))
+        MarkAllChanged(true);
+}
+
+void SaveManager::MarkAllChanged(bool isChanged) {
+    for (const Registration& entry : Service<SaveState>().saveDict) {
+        if (entry.saveable) entry.saveable->SetDataChanged(isChanged);
+    }
 }
 
 std::optional<std::string> SaveManager::LoadFromFile() const {
@@ -215,9 +389,7 @@ std::optional<std::string> SaveManager::LoadFromPreferences() {
 }
 
 void SaveManager::SimpleEncrypt(std::span<char> bytes) {
-    const std::string& key = Service<Platform::Device>().Facts().uniqueId;
-    if (key.empty()) return;
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(bytes[i] ^ key[i % key.size()]);
+    Scramble(bytes, DeviceKey());
 }
 
 void SaveManager::OnCreate() {
@@ -228,14 +400,24 @@ void SaveManager::OnCreate() {
 }
 
 void SaveManager::OnStart() {
+    if (_autoSave) {
+        try {
+            _writer = std::make_unique<Writer>();
+        } catch (const std::system_error& error) {
+            Log::Warning("The periodic save writes in the frame, with no thread of its own: {}",
+                         error.what());
+        }
+    }
     Run(AutoSave());
 }
 
+// The disk may take a second to sync a file when other programs are busy with it, so the periodic save
+// writes on a thread of its own while the frames go on. The next save takes its outcome.
 Task<> SaveManager::AutoSave() {
     const float interval = _autoSaveInterval;
     while (_autoSave) {
         co_await DelayRealtime(interval);
-        Save();
+        BeginWriting();
     }
 }
 

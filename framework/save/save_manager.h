@@ -27,6 +27,9 @@ public:
 
     static void Describe(Type<SaveManager>& type);
 
+    SaveManager();
+    ~SaveManager() override;
+
     /// A second saveable with the same key takes the place of the first.
     void RegisterSaveData(ISaveable& saveable);
     /// Null if no living saveable has that key.
@@ -34,10 +37,16 @@ public:
     void SetToJsonHandler(std::unique_ptr<IToJsonHandler> handler) { _toJsonHandler = std::move(handler); }
 
     /// Writes all records if any has changed, and says whether it wrote. It never throws, and after a
-    /// failure the records still count as changed.
+    /// failure the records still count as changed. A save that is being written in the background is
+    /// finished first.
     bool Save(bool hasBackup = true);
-    /// How often the file has been written, which tells a measure the frames that saved from the others.
+    /// How often the file has been written, or begun to be in the background, which tells a measure the
+    /// frames that gathered the records from the others.
     int64_t WriteCount() const { return _writeCount; }
+    /// Whether the periodic save is writing the file on a thread of its own.
+    bool IsWriting() const;
+    /// Waits for that, if it is, and takes its outcome: after a failure the records count as changed again.
+    void FinishWriting();
     /// Gives each saveable the first text that it accepts: the main file's, the backup's, or "".
     void Load(bool notification = true);
 
@@ -60,8 +69,19 @@ private:
     void OnAppFocus(bool isFocused) override { SetInterrupted(!isFocused); }
     void OnAppQuit() override;
 
+    class Writer;
+
     void SetInterrupted(bool isInterrupted);
     Task<> AutoSave();
+    /// The file as it would be written now, in the memory kept for it; nothing if no record has changed, or
+    /// one can't be gathered.
+    std::optional<std::string_view> Gather();
+    /// Takes the outcome of the last writing in the background, gathers the records, and starts writing them
+    /// in the background, unless none has changed.
+    void BeginWriting();
+    /// Once a save is gathered, what changes from then on goes into the next one; after a writing that
+    /// failed, the next one writes them all.
+    static void MarkAllChanged(bool isChanged);
 
     std::unique_ptr<IToJsonHandler> _toJsonHandler = std::make_unique<DefaultToJsonHandler>();
     bool _autoSave = true;
@@ -69,6 +89,8 @@ private:
     bool _needSaveInterupt = true;
     bool _isSaveDue = false;  // as soon as all components have been told
     int64_t _writeCount = 0;
+    /// The periodic save's thread, made once; it finishes what it writes when the manager is destroyed.
+    std::unique_ptr<Writer> _writer;
 };
 
 }  // namespace Orbkit

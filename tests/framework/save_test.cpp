@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "framework/save/path_utils.h"
 #include "framework/save/save_manager.h"
 #include "platform/preferences.h"
@@ -205,10 +207,29 @@ TEST_F(SaveTest, SavesEveryFiveRealSecondsAndTriesAgainAfterAFailure) {
     EXPECT_FALSE(Disk().Exists(Main));
     fileFaults.Arm(1);
     RunSeconds(0.2);
+    SaveManager::I().FinishWriting();
     EXPECT_TRUE(fileFaults.Disarm());
     RunSeconds(5);
     Launch();
     EXPECT_EQ(Counts(), std::pair(1, 0));
+}
+
+TEST_F(SaveTest, ThePeriodicSaveWritesWhileTheFramesGoOnAndAnExplicitOneWaitsForIt) {
+    Time().SetScale(0);
+    Coins::I().Add(1);
+    fileFaults.Arm(1, FileFaults::Kind::Slow);
+    const auto start = std::chrono::steady_clock::now();
+    RunSeconds(5.1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(SaveManager::I().IsWriting());
+    EXPECT_FALSE(Coins::I().DataChanged());
+
+    Stars::I().Add(1);  // after the records were gathered, so it waits for the next save
+    fileFaults.Disarm();
+    EXPECT_TRUE(SaveManager::I().Save());
+    EXPECT_FALSE(SaveManager::I().IsWriting());
+    Launch();
+    EXPECT_EQ(Counts(), std::pair(1, 1));
 }
 
 /// Credits a different digit at each point of its life's end.

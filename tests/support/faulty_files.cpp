@@ -1,5 +1,8 @@
 #include "tests/support/faulty_files.h"
 
+#include <chrono>
+#include <thread>
+
 namespace Testing {
 
 void FileFaults::Arm(int nth, Kind kind) {
@@ -17,6 +20,14 @@ void FaultyFiles::Begin(const std::string& file, std::optional<std::string_view>
     const int nth = _faults._nth;
     const int count = ++_faults._count;
     if (nth == 0 || count < nth || (count > nth && _faults._kind == FileFaults::Kind::Error)) return;
+    if (_faults._kind == FileFaults::Kind::Slow) {
+        // Long enough for any test to disarm it; a test that waits for the operation instead fails.
+        constexpr auto Longest = std::chrono::seconds(10);
+        const auto start = std::chrono::steady_clock::now();
+        while (count == nth && _faults._nth != 0 && std::chrono::steady_clock::now() - start < Longest)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return;
+    }
     if (_faults._kind == FileFaults::Kind::DiskFull) {
         if (!bytesToWrite) return;
         DiskFiles::Write(file, bytesToWrite->substr(0, bytesToWrite->size() / 2));

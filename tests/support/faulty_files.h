@@ -13,6 +13,7 @@ public:
         Error,     ///< that one operation fails; a write leaves half its bytes
         PowerCut,  ///< the same, and no later operation has any effect
         DiskFull,  ///< from that one on, every write fails and leaves half its bytes, until `Disarm`
+        Slow,      ///< that one operation waits for `Disarm`, as a busy disk holds a sync, and then works
     };
 
     /// The `nth` operation from now goes wrong, counting from 1.
