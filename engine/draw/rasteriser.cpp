@@ -6,8 +6,24 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace Engine {
+namespace {
+
+/// A worker makes what will be shown a moment from now, the main thread and the driver's threads what is
+/// shown now: they go first, and the workers take the time that they leave.
+void YieldToTheFrame() {
+#if defined(__linux__)
+    constexpr int Niceness = 10;  // the background's on a phone
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), Niceness);
+#endif
+}
+
+}  // namespace
 
 Rasteriser::Job::Job(std::vector<Work> parts, Join join) : _partsLeft(parts.size()), _join(std::move(join)) {
     for (Work& work : parts) _parts.push_back({.work = std::move(work)});
@@ -89,6 +105,7 @@ Picture Rasteriser::Take(Job& job, FunctionRef<void()> meanwhile) {
 }
 
 void Rasteriser::Serve(const std::stop_token& stop) {
+    YieldToTheFrame();
     std::unique_lock lock(_mutex);
     while (true) {
         _changed.wait(lock, stop, [&] { return !_soon.empty() || !_spare.empty() || _shouldGiveBack; });
