@@ -100,10 +100,13 @@ void Atlas::SetScale(float scale) {
 
 void Atlas::Sweep() {
     LearnLongestSide();
-    // A frame uploads for this long at most; what is needed sooner is uploaded when it is drawn.
+    // A frame uploads for this long at most; what is needed sooner is uploaded when it is drawn. A new page
+    // takes the software driver about as long as a frame, so a frame that makes one uploads no more.
     constexpr std::chrono::milliseconds UploadTime{4};
     const auto start = std::chrono::steady_clock::now();
-    UploadReady([&] { return std::chrono::steady_clock::now() - start <= UploadTime; });
+    const size_t pages = _pages.size();
+    UploadReady(
+        [&] { return _pages.size() == pages && std::chrono::steady_clock::now() - start <= UploadTime; });
 
     for (Page& page : _pages) page.Tidy();
     _pages.remove_if([](const Page& page) { return page.shelves.empty(); });
@@ -160,6 +163,19 @@ void Atlas::RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency) {
 
 void Atlas::Release(const Sprite& sprite) {
     if (!sprite._svg.empty()) sprite._places = nullptr;  // a made picture would be lost with its room
+}
+
+void Atlas::RasterisePixelsAhead(const Sprite& sprite) {
+    if (sprite._svg.empty() || !sprite._pixels.Pixels().empty() || sprite._pixelsAhead) return;
+    auto ahead = std::make_shared<Sprite::PixelsAhead>();
+    // The worker holds neither the sprite nor what it hands over, so that either may go before it begins.
+    ahead->job =
+        _rasteriser.Submit([weakAhead = std::weak_ptr(ahead), svg = sprite._svg, size = sprite.Size()] {
+            if (const auto ahead = weakAhead.lock())
+                std::call_once(ahead->once, [&] { ahead->picture = Sprite::PixelsOf(svg, size); });
+            return Picture();
+        });
+    sprite._pixelsAhead = std::move(ahead);
 }
 
 void Atlas::Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urgency, int64_t pixelsABand) {

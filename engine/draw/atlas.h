@@ -68,6 +68,8 @@ public:
     /// Gives up the room of a drawing's pictures, and drops what is on its way. If it is shown again, it is
     /// rasterised anew.
     void Release(const Sprite& sprite);
+    /// Has a worker rasterise what `Sprite::Pixels` will give, unless that has been done or begun.
+    void RasterisePixelsAhead(const Sprite& sprite);
     /// Whether anything that was rasterised ahead is still to be uploaded.
     bool IsRasterisingAhead() const { return !_coming.empty(); }
 

@@ -10,6 +10,8 @@
 #include "engine/draw/sprite.h"
 #include "engine/draw/sprite_mask.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/paint/paintable_sprite.h"
+#include "engine/physics/colliders.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/cutout.h"
 #include "engine/ui/image.h"
@@ -54,10 +56,20 @@ void ReleaseBelow(const Object& object, Atlas& atlas) {
     for (int index = 0; index < object.ChildCount(); ++index) ReleaseBelow(object.Child(index), atlas);
 }
 
+/// The sprite whose pixels a component reads as soon as it is created: for its outline, or to paint on.
+const Sprite* SpriteReadBy(const Component& component) {
+    const auto* collider = dynamic_cast<const PolygonCollider*>(&component);
+    const bool reads =
+        dynamic_cast<const PaintableSprite*>(&component) || (collider && collider->Paths().empty());
+    const auto* renderer = reads ? component.Self().Find<SpriteRenderer>() : nullptr;
+    return renderer ? renderer->GetSprite().Get() : nullptr;
+}
+
 void RasteriseBelow(const Object& object, Atlas& atlas, Rasteriser::Urgency urgency) {
     for (int index = 0; index < object.ComponentCount(); ++index) {
-        if (const Sprite* sprite = SpriteShownBy(object.ComponentAt(index)))
-            atlas.RasteriseAhead(*sprite, urgency);
+        const Component& component = object.ComponentAt(index);
+        if (const Sprite* sprite = SpriteShownBy(component)) atlas.RasteriseAhead(*sprite, urgency);
+        if (const Sprite* sprite = SpriteReadBy(component)) atlas.RasterisePixelsAhead(*sprite);
     }
     for (int index = 0; index < object.ChildCount(); ++index)
         RasteriseBelow(object.Child(index), atlas, urgency);

@@ -61,8 +61,18 @@ Asset<Sprite> Sprite::FromPicture(Picture picture, Vec2 pivot, std::optional<Vec
 }
 
 const Picture& Sprite::Pixels() const {
-    if (_pixels.Pixels().empty()) _pixels = Picture::FromSvg(_svg, glm::ceil(_size));
+    if (!_pixels.Pixels().empty()) return _pixels;
+    if (const std::shared_ptr<PixelsAhead> ahead = std::exchange(_pixelsAhead, nullptr)) {
+        std::call_once(ahead->once, [&] { ahead->picture = PixelsOf(_svg, _size); });
+        _pixels = std::move(ahead->picture);
+    } else {
+        _pixels = PixelsOf(_svg, _size);
+    }
     return _pixels;
+}
+
+Picture Sprite::PixelsOf(const std::string& svg, Vec2 size) {
+    return Picture::FromSvg(svg, glm::ceil(size));
 }
 
 float Sprite::AlphaAt(Vec2 fraction) const {

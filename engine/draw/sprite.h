@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -34,7 +35,8 @@ public:
     /// In world units, around the pivot.
     Rect Bounds() const { return {-_size * _pivot / PixelsPerUnit, _size * (1.f - _pivot) / PixelsPerUnit}; }
 
-    /// A drawing is rasterised for this on first use, one pixel to a logical pixel.
+    /// A drawing is rasterised for this on first use, one pixel to a logical pixel, unless a worker has
+    /// done it ahead (`Atlas::RasterisePixelsAhead`).
     const Picture& Pixels() const;
     /// At fractions of the size; 0 outside the sprite.
     float AlphaAt(Vec2 fraction) const;
@@ -45,6 +47,16 @@ public:
 private:
     friend class Atlas;
 
+    /// The pixels on their way from a worker. Whoever comes first makes them, and the other waits.
+    struct PixelsAhead {
+        std::once_flag once;
+        Picture picture;
+        std::shared_ptr<void> job;  // kept, since a job that nobody holds is dropped
+    };
+
+    /// What `Pixels` gives of a drawing.
+    static Picture PixelsOf(const std::string& svg, Vec2 size);
+
     std::string _svg;  // empty for a sprite of fixed pixels
     Vec2 _size{0};
     Vec2 _pivot{0.5f};
@@ -52,6 +64,7 @@ private:
     mutable Picture _pixels;
     mutable PixelRect _edited;  // since the atlas last copied it
     mutable std::shared_ptr<AtlasPlaces> _places;
+    mutable std::shared_ptr<PixelsAhead> _pixelsAhead;
 };
 
 }  // namespace Engine

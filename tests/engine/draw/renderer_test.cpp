@@ -11,6 +11,7 @@
 #include "engine/draw/material.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/physics/colliders.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/drawing_test.h"
 
@@ -415,6 +416,27 @@ TEST_F(RasterisingAheadTest, AScenesDrawingsAreRasterisedAsSoonAsItIsRead) {
     AwaitUploads();
     EXPECT_FALSE(load->IsDone());
     EXPECT_EQ(Service<Renderer>().TextureCount(), 1);
+}
+
+TEST_F(RasterisingAheadTest, AScenesOutlinesAreTracedFromPixelsThatAWorkerRasterisedAsTheMainThreadWould) {
+    content.Write(
+        "scenes/Traced.json",
+        R"({"children": [{"name": "Traced", "SpriteRenderer": {"sprite": "disc"}, "PolygonCollider": {}}]})");
+    const std::shared_ptr<SceneLoad> load = Service<Scenes>().LoadHeldBack("Traced");
+    RunFrames();
+    AwaitUploads();
+    load->AllowActivation();
+    RunFrames();
+    ASSERT_TRUE(load->IsDone());
+
+    const std::shared_ptr<Sprite> apart = Sprite::Load("disc");  // not the scene's, so its pixels are new
+    Object& expected = Object::Create("Expected");
+    expected.Add<SpriteRenderer>().SetSprite(Asset<Sprite>(apart));
+    const auto& traced = Named("Traced");
+    EXPECT_TRUE(std::ranges::equal(traced.Find<SpriteRenderer>()->GetSprite()->Pixels().Pixels(),
+                                   apart->Pixels().Pixels()));
+    EXPECT_EQ(traced.Find<PolygonCollider>()->Paths(), expected.Add<PolygonCollider>().Paths());
+    EXPECT_FALSE(traced.Find<PolygonCollider>()->Paths().empty());
 }
 
 TEST_F(RasterisingAheadTest, AnEnlargedDrawingStandsInAtItsUsualDetailUntilItsSharpPictureComes) {
