@@ -54,7 +54,11 @@ constexpr int FramesToWarm = static_cast<int>(300 / FrameSeconds);
 /// ready as they would be; it draws only when asked.
 class Game {
 public:
-    Game() : _session(Options(_data.Path()), Playtest::Session::Drawing::Ready) {}
+    Game() : _session(Options(_data.Path()), Playtest::Session::Drawing::Ready) {
+        World::Current().On(Phase::Draw).Add(_drawing, [] {
+            if (IsDrawing()) Service<Renderer>().DrawWindow(WindowSize, {.size = WindowSize});
+        });
+    }
 
     void Do(std::string_view command) {
         const Json answer = _session.Answer(command);
@@ -68,9 +72,12 @@ public:
         Frame();
         return Service<Renderer>().BatchScreen(WindowSize);
     }
+    /// Draws in the frame's own phase, as the game's window does: before the end of the frame, at which a
+    /// scene that has been read comes to life.
     static void DrawnFrame() {
+        IsDrawing() = true;
         Frame();
-        Service<Renderer>().DrawWindow(WindowSize, {.size = WindowSize});
+        IsDrawing() = false;
         FinishDrawing();
     }
     static void DrawnFrames(double seconds) {
@@ -85,8 +92,14 @@ private:
         return options;
     }
 
+    static bool& IsDrawing() {
+        static bool isDrawing = false;
+        return isDrawing;
+    }
+
     Platform::Desktop::TempFolder _data;
     Playtest::Session _session;
+    Tracked _drawing;  // owns the drawing's listener
 };
 
 int DrawCalls(const Batches& batches) {
