@@ -59,8 +59,12 @@ bool BaseTransition::Begin(std::string sceneName, std::function<void()> onFinish
 
 Task<> BaseTransition::ChangeScene(std::string sceneName, std::function<void()> onFinish) {
     Service<Turn>().holder = this;
+    const Tween timer = StartTimer();
+    // The view's first picture is a frame's work of its own; the scene is read, and its drawings handed to
+    // the workers, at the end of the next.
+    co_await NextFrame();
     const std::shared_ptr<SceneLoad> load = Service<Scenes>().LoadHeldBack(std::move(sceneName));
-    co_await StartTimer();
+    co_await timer;
     load->AllowActivation();
     co_await Until([&] { return load->IsDone(); });
     Service<Assets>().ReleaseUnused();
