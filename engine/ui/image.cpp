@@ -1,5 +1,8 @@
 #include "engine/ui/image.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/content/assets.h"
 #include "engine/draw/material.h"
 #include "engine/draw/sprite.h"
@@ -37,6 +40,9 @@ void Image::Describe(Type<Image>& type) {
     type.Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount);
     type.Field("minTouchAlpha", &Image::_minTouchAlpha);
     type.Field("masks", &Image::_masks);
+    type.Field("round", &Image::_round);
+    type.Field("spokes", &Image::_spokes);
+    type.Field("spokeAngle", &Image::_spokeAngle);
     type.Operation("SetSprite", &Image::SetSprite);
     type.Operation("SetFillAmount", &Image::SetFillAmount);
 }
@@ -101,12 +107,52 @@ void Image::Paint(const CanvasPainter& painter) const {
             const Vec2 to = EdgeAt(std::min(from + Slice, _fillAmount), _fill);
             list.Piece(*_sprite, painter.place, rect, {Vec2(0.5f), EdgeAt(from, _fill), to, to}, paint);
         }
+    } else if (_fillAmount >= 1 && (_round || _spokes > 0)) {
+        PaintShape(painter, rect, paint);
     } else if (_sprite->Border() == Vec4(0) || _keepsAspect) {
         list.Quad(*_sprite, painter.place, filled, paint, part);
     } else {
         if (_fillAmount < 1) list.PushClip(painter.place.Bounds(filled));
         list.NineSlice(*_sprite, painter.place, rect, paint, _borderScale);
         if (_fillAmount < 1) list.PopClip();
+    }
+}
+
+void Image::PaintShape(const CanvasPainter& painter, const Rect& rect, const Engine::Paint& paint) const {
+    // The corners stay within the sprite, which holds all that shows: what lies past its edge is its
+    // neighbour's in the atlas.
+    const auto at = [](float degrees, float reach) {
+        return glm::clamp(Vec2(0.5f) + reach * Vec2(std::sin(Radians(degrees)), std::cos(Radians(degrees))),
+                          0.f, 1.f);
+    };
+    if (_round) {
+        // Sixteen sides whose middles touch the circle, and so the middles of the rectangle's edges
+        constexpr int Sides = 16;
+        constexpr float Side = 360.f / Sides;
+        const float reach = 0.5f / std::cos(Radians(Side / 2));
+        const Vec2 middle(0.5f);
+        for (int side = 0; side < Sides; side += 2) {
+            const float from = Side / 2 + Side * static_cast<float>(side);
+            painter.list.Piece(*_sprite, painter.place, rect,
+                               {middle, at(from, reach), at(from + Side, reach), at(from + 2 * Side, reach)},
+                               paint);
+        }
+        return;
+    }
+    // Each spoke is widened by a margin, for its smoothed edge and what the sampling blurs beyond it.
+    constexpr float Margin = 1.f / 256;
+    const float half = Radians(_spokeAngle / 2);
+    const float tipHalf = 0.5f * std::tan(half) + Margin;
+    const float tipReach = 0.5f + Margin;
+    const float tipSide = Degrees(std::atan2(tipHalf, tipReach));
+    const float tipCorner = std::hypot(tipHalf, tipReach);
+    const float tailCorner = Margin * std::numbers::sqrt2_v<float>;
+    for (int spoke = 0; spoke < _spokes; ++spoke) {
+        const float towards = 360.f * static_cast<float>(spoke) / static_cast<float>(_spokes);
+        painter.list.Piece(*_sprite, painter.place, rect,
+                           {at(towards - 135, tailCorner), at(towards - tipSide, tipCorner),
+                            at(towards + tipSide, tipCorner), at(towards + 135, tailCorner)},
+                           paint);
     }
 }
 

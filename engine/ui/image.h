@@ -9,6 +9,7 @@ namespace Engine {
 
 class Sprite;
 struct Material;
+struct Paint;
 
 /// Where a partly filled image begins. The round fills begin at twelve o'clock.
 BOOST_DEFINE_ENUM_CLASS(Fill, FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise)
@@ -47,6 +48,7 @@ public:
 private:
     void OnCreate() override;
     Rect ShownRect() const;
+    void PaintShape(const CanvasPainter& painter, const Rect& rect, const Engine::Paint& paint) const;
 
     Asset<Sprite> _sprite;
     Asset<Material> _material;
@@ -56,6 +58,12 @@ private:
     float _minTouchAlpha = 0;
     bool _keepsAspect = false;
     bool _masks = false;  // what is below it shows only on its shape, in place of any mask above
+    // What of a large sprite shows, so that the driver shades only that: a round one shows nothing beyond
+    // the circle in its rectangle; a sprite of spokes shows only so many, each as wide as its angle in
+    // degrees, evenly round its middle, the first pointing up.
+    bool _round = false;
+    int _spokes = 0;
+    float _spokeAngle = 0;
 };
 
 }  // namespace Engine
