@@ -1,6 +1,7 @@
 #include "engine/draw/draw_list.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/draw/atlas.h"
 #include "engine/draw/material.h"
@@ -101,6 +102,7 @@ void DrawList::Reset(PixelSize size) {
     _batches.vertices.clear();
     _batches.list.clear();
     _bounds.clear();
+    _quadBounds.clear();
     _state = {};
 }
 
@@ -176,8 +178,10 @@ void DrawList::Append(const std::array<Vertex, 4>& quad) {
         _bounds.push_back(bounds);
     }
     Batch& into = _batches.list[batch];
-    const auto at = static_cast<ptrdiff_t>((into.firstQuad + into.quadCount) * quad.size());
-    _batches.vertices.insert(_batches.vertices.begin() + at, quad.begin(), quad.end());
+    const int end = into.firstQuad + into.quadCount;
+    _batches.vertices.insert(_batches.vertices.begin() + static_cast<ptrdiff_t>(end) * quad.size(),
+                             quad.begin(), quad.end());
+    _quadBounds.insert(_quadBounds.begin() + end, bounds);
     ++into.quadCount;
     _bounds[batch] = {glm::min(_bounds[batch].min, bounds.min), glm::max(_bounds[batch].max, bounds.max)};
     for (size_t later = batch + 1; later < _batches.list.size(); ++later) ++_batches.list[later].firstQuad;
@@ -185,17 +189,69 @@ void DrawList::Append(const std::array<Vertex, 4>& quad) {
 
 // A quad may join an earlier batch of its state if nothing drawn since covers any of its pixels: then the
 // picture is the same, with a call fewer. A mask that begins in between is a wall, as what follows it
-// depends on the mask.
+// depends on the mask. A batch's quads are compared one by one where their union overlaps the quad, as a
+// few quads far apart, a background's corners and a label, span most of the picture between them.
 size_t DrawList::BatchFor(const Rect& bounds) const {
-    constexpr size_t MostPassed = 16;  // batches looked back over; each is compared with those after it
+    constexpr size_t MostPassed = 32;  // batches looked back over; each is compared with those after it
     const auto& list = _batches.list;
     for (size_t passed = 0; passed < std::min(MostPassed, list.size()); ++passed) {
         const size_t candidate = list.size() - 1 - passed;
-        if (list[candidate].beginsMask) break;
-        if (list[candidate].state == _state) return candidate;
-        if (_bounds[candidate].Overlaps(bounds)) break;
+        const Batch& batch = list[candidate];
+        if (batch.beginsMask) break;
+        if (batch.state == _state) return candidate;
+        if (!_bounds[candidate].Overlaps(bounds)) continue;
+        const auto quads =
+            std::span(_quadBounds)
+                .subspan(static_cast<size_t>(batch.firstQuad), static_cast<size_t>(batch.quadCount));
+        if (std::ranges::any_of(quads, [&](const Rect& quad) { return quad.Overlaps(bounds); })) break;
     }
     return list.size();
+}
+
+// The other way round: a batch that nothing after it overlaps, up to a later batch of its state, is drawn at
+// the start of that one instead, which joining each quad as it comes can't do when it is the quads between
+// that a later quad of the batch lies on. A batch that has taken in another is tried in its turn.
+void DrawList::Finish() {
+    constexpr size_t MostPassed = 32;
+    auto& list = _batches.list;
+    const auto quadsOf = [&](const Batch& batch) {
+        return std::span(_quadBounds)
+            .subspan(static_cast<size_t>(batch.firstQuad), static_cast<size_t>(batch.quadCount));
+    };
+    const auto overlap = [&](size_t early, size_t late) {
+        if (!_bounds[early].Overlaps(_bounds[late])) return false;
+        return std::ranges::any_of(quadsOf(list[early]), [&](const Rect& quad) {
+            return quad.Overlaps(_bounds[late]) &&
+                   std::ranges::any_of(quadsOf(list[late]),
+                                       [&](const Rect& other) { return quad.Overlaps(other); });
+        });
+    };
+    for (size_t early = 0; early < list.size();) {
+        size_t late = early + 1;
+        const size_t end = std::min(list.size(), early + 1 + MostPassed);
+        if (list[early].beginsMask) late = end;
+        while (late < end && !list[late].beginsMask && list[late].state != list[early].state &&
+               !overlap(early, late))
+            ++late;
+        if (late == end || list[late].beginsMask || list[late].state != list[early].state) {
+            ++early;
+            continue;
+        }
+        const int moved = list[early].quadCount;
+        const int from = list[early].firstQuad;
+        const int to = list[late].firstQuad;
+        constexpr int Corners = 4;
+        std::rotate(_batches.vertices.begin() + from * Corners,
+                    _batches.vertices.begin() + (from + moved) * Corners,
+                    _batches.vertices.begin() + to * Corners);
+        std::rotate(_quadBounds.begin() + from, _quadBounds.begin() + from + moved, _quadBounds.begin() + to);
+        for (size_t between = early + 1; between <= late; ++between) list[between].firstQuad -= moved;
+        list[late].quadCount += moved;
+        _bounds[late] = {glm::min(_bounds[late].min, _bounds[early].min),
+                         glm::max(_bounds[late].max, _bounds[early].max)};
+        list.erase(list.begin() + static_cast<ptrdiff_t>(early));
+        _bounds.erase(_bounds.begin() + static_cast<ptrdiff_t>(early));
+    }
 }
 
 void DrawList::ApplyClip() {

@@ -65,6 +65,8 @@ public:
     void Reset(PixelSize size);
     /// From now on `area` fills the picture.
     void SetView(const Rect& area);
+    /// Joins what it can of the picture's batches once everything has been drawn.
+    void Finish();
     const Batches& Result() const { return _batches; }
 
 private:
@@ -88,7 +90,8 @@ private:
 
     Atlas& _atlas;
     Batches _batches;
-    std::vector<Rect> _bounds;  // in pixels, of each batch's quads
+    std::vector<Rect> _bounds;      // in pixels, of each batch's quads together
+    std::vector<Rect> _quadBounds;  // in pixels, of each quad, in the order of the vertices
     Batch::State _state;
     Affine _view;  // to pixels
     std::vector<Rect> _clips;

@@ -90,6 +90,7 @@ struct Renderer::Pipeline {
             list.SetView(Screen().Bounds());
             order.DrawOverlays(list);
         }
+        list.Finish();
         return list.Result();
     }
 

@@ -303,33 +303,43 @@ TEST_F(RendererTest, SpritesOfOneMaterialShareABatchUnlessItsShaderWorksOnEachAl
     }
 }
 
-// A fill comes from a page of the pictures made in the game, the block from one of drawings. The last fill
-// joins the first one's batch unless the block lies under it, which must then still show in front.
-TEST_F(RendererTest, AQuadJoinsAnEarlierBatchOnlyIfNothingSinceLiesUnderIt) {
+// The fills come from a page of the pictures made in the game, the blocks from one of drawings. The fills
+// share a batch unless a block lies between them in the picture, under the last and over the first, which
+// must then still show so; a gap between two blocks of one batch lies under neither.
+TEST_F(RendererTest, QuadsOfOnePageShareABatchUnlessSomethingDrawnBetweenOverlapsBoth) {
     struct Case {
+        Rect firstFill;
+        std::vector<Rect> blocks;
         Rect lastFill;
         size_t batches;
         Vec2 greenAt;  // on the screen, in fractions of its size
     };
+    const Rect clear{{0, 0}, {300, 300}};
+    const Rect under{{0, 0}, {420, 900}};  // the block's lower left corner
     const Rect block{{400, 800}, {680, 1120}};
+    const Rect farBlock{{800, 1500}, {1000, 1800}};
     const Case cases[] = {
-        {{{0, 1500}, {300, 1900}}, 2, {0.1f, 0.9f}},
-        {{{500, 900}, {1080, 1000}}, 3, {0.55f, 0.5f}},
-        {{{680, 900}, {1080, 1000}}, 3, {0.7f, 0.5f}},  // touching counts, for the filtering
+        {clear, {block}, {{0, 1500}, {300, 1900}}, 2, {0.1f, 0.9f}},
+        {clear, {block}, {{500, 900}, {1080, 1000}}, 2, {0.55f, 0.5f}},
+        {under, {block}, {{500, 900}, {1080, 1000}}, 3, {0.55f, 0.5f}},
+        {under, {block}, {{680, 900}, {1080, 1000}}, 3, {0.7f, 0.5f}},  // touching counts, for the filtering
+        {under, {block, farBlock}, {{720, 1200}, {1080, 1400}}, 2, {0.8f, 0.68f}},
+        {under, {block, farBlock}, {{720, 1200}, {1080, 1600}}, 3, {0.9f, 0.8f}},
     };
     const Asset<Sprite> blockSprite = LoadAsset<Sprite>("block");
     auto& sketch = Object::Create("Sketch").Add<Sketch>();
     for (const Case& each : cases) {
         sketch.draw = [&](DrawList& list) {
-            list.Fill({}, {{0, 0}, {300, 300}}, Red);
-            list.Quad(*blockSprite, {}, block, {Blue});
+            list.Fill({}, each.firstFill, Red);
+            for (const Rect& one : each.blocks) list.Quad(*blockSprite, {}, one, {Blue});
             list.Fill({}, each.lastFill, Green);
         };
-        EXPECT_EQ(BatchCount(), each.batches) << each.lastFill.min.x;
+        const auto name = testing::PrintToString(&each - cases);
+        EXPECT_EQ(BatchCount(), each.batches) << name;
         const Picture picture = CaptureScreen(0.25f);
-        EXPECT_EQ(ColorAt(picture, {0.1f, 0.1f}), "#FF0000");
-        EXPECT_EQ(ColorAt(picture, each.greenAt), "#00FF00") << each.lastFill.min.x;
-        EXPECT_EQ(ColorAt(picture, {0.45f, 0.45f}), "#0000FF");
+        EXPECT_EQ(ColorAt(picture, {0.1f, 0.1f}), "#FF0000") << name;
+        EXPECT_EQ(ColorAt(picture, each.greenAt), "#00FF00") << name;
+        EXPECT_EQ(ColorAt(picture, {0.45f, 0.45f}), "#0000FF") << name;
     }
 }
 
