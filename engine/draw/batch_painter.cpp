@@ -74,6 +74,11 @@ struct BatchPainter::Warming {
 };
 
 BatchPainter::BatchPainter() {
+    glGenSamplers(1, &_nearest);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(_nearest, filter, GL_NEAREST);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(_nearest, wrap, GL_CLAMP_TO_EDGE);
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -87,17 +92,20 @@ BatchPainter::~BatchPainter() {
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteSamplers(1, &_nearest);
 }
 
 // A software driver compiles a shader for the machine at its first draw call, which would be the first
-// picture's: this draws a blank pixel into the window's corner with the plain shader, which the first
-// picture clears.
+// picture's: this draws a blank pixel into the window's corner with the plain shader, sampling each way,
+// which the first picture clears.
 void BatchPainter::Prepare() {
     const Texture blank(PixelSize(1));
     const PixelSize size(1);
+    const Batch::State state{.texture = blank.Id(), .clip = {.size = size}};
     Batches pixel{.size = size,
                   .vertices = {},
-                  .list = {{.state = {.texture = blank.Id(), .clip = {.size = size}}, .quadCount = 1}}};
+                  .list = {{.state = state, .isPixelExact = true, .quadCount = 1},
+                           {.state = state, .isPixelExact = false, .quadCount = 1}}};
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
         pixel.vertices.push_back({.position = corner, .uv = corner, .color = Pixel::From(Color::Clear())});
     Paint(pixel, {});
@@ -130,11 +138,12 @@ void BatchPainter::Paint(const Batches& batches, Destination destination) {
         (state.clip.size == size ? glDisable : glEnable)(GL_SCISSOR_TEST);
         glScissor(to.origin.x + state.clip.origin.x, to.origin.y + state.clip.origin.y, state.clip.size.x,
                   state.clip.size.y);
-        Apply(state, size);
+        Apply(batch, size);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QuadIndices.size()),
                        GL_UNSIGNED_INT, BufferOffset(batch.firstQuad * sizeof(QuadIndices)));
     }
     glDisable(GL_SCISSOR_TEST);
+    glBindSampler(0, 0);
     WarmShaders(destination, size);
 }
 
@@ -149,13 +158,15 @@ void BatchPainter::WarmShaders(Destination destination, PixelSize size) {
     glBindTexture(GL_TEXTURE_2D, warming.texture.Id());
     glBindVertexArray(warming.vertexArray);
     for (const auto& [name, value] : EnumeratorsOf<Shader>()) {
-        const ShaderVariant variant{.shader = static_cast<Shader>(value)};
-        if (_programs.contains(variant)) continue;  // a picture has drawn with it
-        const ShaderProgram& program = ProgramFor(variant);
+        const ShaderProgram& program = ProgramFor({.shader = static_cast<Shader>(value)});
         program.Use();
         glUniform2f(program.Uniform("uPictureSize"), static_cast<float>(size.x), static_cast<float>(size.y));
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        for (const unsigned sampler : {0u, _nearest}) {  // what a picture has drawn with is ready already
+            glBindSampler(0, sampler);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
     }
+    glBindSampler(0, 0);
     glBindVertexArray(_vertexArray);
 }
 
@@ -176,7 +187,8 @@ void BatchPainter::Upload(const std::vector<Vertex>& vertices) {
                  indices.data(), GL_STATIC_DRAW);
 }
 
-void BatchPainter::Apply(const Batch::State& state, PixelSize size) {
+void BatchPainter::Apply(const Batch& batch, PixelSize size) {
+    const Batch::State& state = batch.state;
     const bool isMasked = state.maskDepth > 0;
     const ShaderProgram& program =
         ProgramFor({state.material ? state.material->shader : Shader::Plain, isMasked, state.drawsMask});
@@ -191,6 +203,7 @@ void BatchPainter::Apply(const Batch::State& state, PixelSize size) {
         glActiveTexture(GL_TEXTURE0);
     }
     glBindTexture(GL_TEXTURE_2D, state.texture);
+    glBindSampler(0, batch.isPixelExact ? _nearest : 0);
 }
 
 const ShaderProgram& BatchPainter::ProgramFor(ShaderVariant variant) {

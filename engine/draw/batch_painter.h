@@ -37,15 +37,16 @@ private:
     void Upload(const std::vector<Vertex>& vertices);
     /// The driver compiles a shader when it first draws with it, for a millisecond or two, which would fall
     /// on the first frame that shows a material, a popup's own. After the window's second picture, so that
-    /// the first comes no later, each shader that no picture has used yet draws a transparent triangle there.
+    /// the first comes no later, each shader draws a transparent triangle there, sampling each way.
     void WarmShaders(Destination destination, PixelSize size);
-    void Apply(const Batch::State& state, PixelSize size);
+    void Apply(const Batch& batch, PixelSize size);
     const ShaderProgram& ProgramFor(ShaderVariant variant);
     const RenderTarget& MaskAt(int depth, PixelSize size);
 
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
+    unsigned _nearest = 0;  // a sampler for pixel-exact batches
     size_t _indexedQuads = 0;
     std::map<ShaderVariant, ShaderProgram> _programs;
     std::vector<std::unique_ptr<RenderTarget>> _masks;  // the outermost first

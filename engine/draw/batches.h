@@ -34,6 +34,9 @@ struct Batch {
     };
 
     State state;
+    /// Each quad shows its texels one to a pixel, upright, or is of one colour, so that the nearest texel
+    /// shows what blending the four around would, at a quarter of the software driver's cost.
+    bool isPixelExact = true;
     bool beginsMask = false;
     int firstQuad = 0;
     int quadCount = 0;

@@ -19,6 +19,16 @@ bool HasArea(const Rect& rect) {
     return rect.min.x != rect.max.x && rect.min.y != rect.max.y;
 }
 
+// A drawing is rasterised at the whole number of pixels nearest to its usual size: the nearest texel then
+// differs from a blend of four by a column or a row at most, and by half a pixel's offset.
+bool IsOneTexelAPixel(const Affine& toPixels, Vec2 shown, Vec2 texels) {
+    constexpr float Upright = 1e-4f;
+    constexpr float Slack = 1;  // texel
+    if (std::abs(toPixels.x.y) > Upright || std::abs(toPixels.y.x) > Upright) return false;
+    const Vec2 pixels = glm::abs(Vec2(toPixels.x.x, toPixels.y.y) * shown);
+    return glm::all(glm::lessThan(glm::abs(pixels - glm::abs(texels)), Vec2(Slack)));
+}
+
 }  // namespace
 
 void DrawList::Quad(const Sprite& sprite, const Affine& place, const Rect& rect, const Paint& paint,
@@ -126,7 +136,11 @@ std::optional<DrawList::Brush> DrawList::Prepare(const Sprite& sprite, const Aff
     if (shownSize.x == 0 || shownSize.y == 0) return std::nullopt;
 
     const AtlasPlace& inAtlas = _atlas.Place(sprite, shownSize);
-    Brush brush{toPixels, inAtlas.uv, Premultiplied(paint.color)};
+    Brush brush{.toPixels = toPixels,
+                .uv = inAtlas.uv,
+                .color = Premultiplied(paint.color),
+                .pageSize = Vec2(inAtlas.shelf->texture->Size()),
+                .isOfOneColor = &sprite == &_atlas.White()};
     const Material* material =
         paint.material && paint.material->shader != Shader::Plain ? paint.material : nullptr;
     if (material && material->shader == Shader::Outline)
@@ -157,11 +171,14 @@ void DrawList::Append(const Brush& brush, Rect rect, Rect part) {
     const auto vertex = [&](Vec2 point, Vec2 at) {
         return Vertex{brush.toPixels.Point(point), at, brush.color};
     };
+    const bool isPixelExact =
+        brush.isOfOneColor || IsOneTexelAPixel(brush.toPixels, rect.Size(), uv.Size() * brush.pageSize);
     Append({vertex(rect.min, uv.min), vertex({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}),
-            vertex(rect.max, uv.max), vertex({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y})});
+            vertex(rect.max, uv.max), vertex({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y})},
+           isPixelExact);
 }
 
-void DrawList::Append(const std::array<Vertex, 4>& quad) {
+void DrawList::Append(const std::array<Vertex, 4>& quad, bool isPixelExact) {
     Rect bounds{quad[0].position, quad[0].position};
     for (const Vertex& vertex : quad) {
         bounds.min = glm::min(bounds.min, vertex.position);
@@ -178,6 +195,7 @@ void DrawList::Append(const std::array<Vertex, 4>& quad) {
         _bounds.push_back(bounds);
     }
     Batch& into = _batches.list[batch];
+    into.isPixelExact = into.isPixelExact && isPixelExact;
     const int end = into.firstQuad + into.quadCount;
     _batches.vertices.insert(_batches.vertices.begin() + static_cast<ptrdiff_t>(end) * quad.size(),
                              quad.begin(), quad.end());
@@ -247,6 +265,7 @@ void DrawList::Finish() {
         std::rotate(_quadBounds.begin() + from, _quadBounds.begin() + from + moved, _quadBounds.begin() + to);
         for (size_t between = early + 1; between <= late; ++between) list[between].firstQuad -= moved;
         list[late].quadCount += moved;
+        list[late].isPixelExact = list[late].isPixelExact && list[early].isPixelExact;
         _bounds[late] = {glm::min(_bounds[late].min, _bounds[early].min),
                          glm::max(_bounds[late].max, _bounds[early].max)};
         list.erase(list.begin() + static_cast<ptrdiff_t>(early));

@@ -75,14 +75,16 @@ private:
         Affine toPixels;
         Rect uv;
         Pixel color;
-        Vec2 outline{0};  ///< how far it reaches beyond the sprite, in fractions of its size
+        Vec2 outline{0};   ///< how far it reaches beyond the sprite, in fractions of its size
+        Vec2 pageSize{0};  ///< in texels
+        bool isOfOneColor = false;
     };
 
     /// `fullSize` is how large the whole sprite would be beside `rect`. Empty if nothing would show.
     std::optional<Brush> Prepare(const Sprite& sprite, const Affine& place, const Rect& rect, Vec2 fullSize,
                                  const Paint& paint);
     void Append(const Brush& brush, Rect rect, Rect part);
-    void Append(const std::array<Vertex, 4>& quad);
+    void Append(const std::array<Vertex, 4>& quad, bool isPixelExact = false);
     /// The batch that the quad goes into: the size of the list for a new one.
     size_t BatchFor(const Rect& bounds) const;
     void ApplyClip();

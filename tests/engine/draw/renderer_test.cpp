@@ -343,6 +343,54 @@ TEST_F(RendererTest, QuadsOfOnePageShareABatchUnlessSomethingDrawnBetweenOverlap
     }
 }
 
+// A quad shown one texel to a pixel, upright, is sampled at the nearest texel, which the software driver
+// shades much faster; anything turned or resized blends four, and so does a batch that holds one such quad.
+TEST_F(RendererTest, OnlyBatchesOfUprightDrawingsShownAtTheirOwnSizeAreSampledAtTheNearestTexel) {
+    struct Case {
+        const char* fields;
+        bool isPixelExact;
+    };
+    const Case cases[] = {
+        {R"("position": [1, 2])", true},
+        {R"("position": [1.013, 2.27])", true},  // half a pixel off: what shows moves by half a pixel at most
+        {R"("position": [1, 2], "SpriteRenderer": {"sprite": "block", "flipX": true})", true},
+        {R"("rotation": 30)", false},
+        {R"("scale": 1.2)", false},
+        {R"("scale": [1, 0.97, 1])", false},  // more than a row of texels short
+        {R"("SpriteRenderer": {"sprite": "flag", "size": [6, 6]})", false},  // its middle is stretched
+    };
+    for (const Case& each : cases) {
+        const std::string fields = each.fields;
+        Object& object = Spawn(fields.find("SpriteRenderer") == std::string::npos
+                                   ? fmt::format(R"({{{}, "SpriteRenderer": {{"sprite": "block"}}}})", fields)
+                                   : fmt::format("{{{}}}", fields));
+        const Batches& batches = Service<Renderer>().BatchScreen({270, 480});
+        ASSERT_EQ(batches.list.size(), 1) << each.fields;
+        EXPECT_EQ(batches.list[0].isPixelExact, each.isPixelExact) << each.fields;
+        object.Destroy();
+        RunFrames();
+    }
+
+    // A fill is of one colour however far it is stretched; a turned block in the fills' batch is not.
+    const Asset<Sprite> block = LoadAsset<Sprite>("block");
+    auto& sketch = Object::Create("Sketch").Add<Sketch>();
+    for (const bool turnsOne : {false, true}) {
+        sketch.draw = [&](DrawList& list) {
+            list.Fill({}, {{0, 0}, {1080, 1920}}, Red);
+            list.Quad(*block, {}, {{100, 100}, {300, 300}}, {Blue});
+            list.Quad(*block, turnsOne ? Affine{{0.8f, 0.6f}, {-0.6f, 0.8f}} : Affine{},
+                      {{500, 500}, {700, 700}}, {Blue});
+        };
+        const Batches& batches = Service<Renderer>().BatchScreen({270, 480});
+        ASSERT_EQ(batches.list.size(), 2) << turnsOne;
+        EXPECT_TRUE(batches.list[0].isPixelExact) << turnsOne;
+        EXPECT_EQ(batches.list[1].isPixelExact, !turnsOne) << turnsOne;
+        const Picture picture = CaptureScreen(0.25f);
+        EXPECT_EQ(ColorAt(picture, {0.1f, 0.9f}), "#FF0000") << turnsOne;
+        EXPECT_EQ(ColorAt(picture, {0.185f, 0.104f}), "#0000FF") << turnsOne;
+    }
+}
+
 TEST_F(RendererTest, AnEnlargedDrawingStaysSharpAndOutlivesAChangeOfWindow) {
     Spawn(R"({"scale": 4, "SpriteRenderer": {"sprite": "flag"}})");
     for (const int width : {1080, 540}) {
