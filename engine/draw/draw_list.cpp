@@ -171,8 +171,10 @@ void DrawList::Append(const Brush& brush, Rect rect, Rect part) {
     const auto vertex = [&](Vec2 point, Vec2 at) {
         return Vertex{brush.toPixels.Point(point), at, brush.color};
     };
+    // An outline is traced from the alpha around each pixel, which must blend to be smooth.
     const bool isPixelExact =
-        brush.isOfOneColor || IsOneTexelAPixel(brush.toPixels, rect.Size(), uv.Size() * brush.pageSize);
+        brush.isOfOneColor || (brush.outline == Vec2(0) &&
+                               IsOneTexelAPixel(brush.toPixels, rect.Size(), uv.Size() * brush.pageSize));
     Append({vertex(rect.min, uv.min), vertex({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}),
             vertex(rect.max, uv.max), vertex({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y})},
            isPixelExact);

@@ -344,7 +344,7 @@ TEST_F(RendererTest, QuadsOfOnePageShareABatchUnlessSomethingDrawnBetweenOverlap
 }
 
 // A quad shown one texel to a pixel, upright, is sampled at the nearest texel, which the software driver
-// shades much faster; anything turned or resized blends four, and so does a batch that holds one such quad.
+// shades much faster; anything turned, resized or outlined blends four, and so does a batch that holds one.
 TEST_F(RendererTest, OnlyBatchesOfUprightDrawingsShownAtTheirOwnSizeAreSampledAtTheNearestTexel) {
     struct Case {
         const char* fields;
@@ -358,7 +358,10 @@ TEST_F(RendererTest, OnlyBatchesOfUprightDrawingsShownAtTheirOwnSizeAreSampledAt
         {R"("scale": 1.2)", false},
         {R"("scale": [1, 0.97, 1])", false},  // more than a row of texels short
         {R"("SpriteRenderer": {"sprite": "flag", "size": [6, 6]})", false},  // its middle is stretched
+        {R"("SpriteRenderer": {"sprite": "block", "material": "materials/Outline"})", false},
     };
+    content.Write("materials/Outline.json",
+                  R"({"type": "Material", "shader": "Outline", "color": "#00FF00"})");
     for (const Case& each : cases) {
         const std::string fields = each.fields;
         Object& object = Spawn(fields.find("SpriteRenderer") == std::string::npos
