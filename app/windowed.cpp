@@ -3,12 +3,15 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "app/command_line.h"
 #include "engine/audio/openal/openal_device.h"
 #include "engine/content/assets.h"
 #include "engine/draw/renderer.h"
+#include "engine/text/font.h"
+#include "framework/util/crypto_library.h"
 #include "platform/desktop/window/window.h"
 
 namespace App {
@@ -21,7 +24,12 @@ std::optional<Picture> Icon() {
     constexpr const char* File = "art/app_icon.svg";
     const Assets& assets = Service<Assets>();
     if (!assets.Locate(File)) return std::nullopt;
-    return Picture::FromSvg(assets.ReadFile(File), PixelSize(128));
+    try {
+        return Picture::FromSvg(assets.ReadFile(File), PixelSize(128));
+    } catch (const ContentError& error) {
+        Log::Error("{}: {}", File, error.what());  // the window goes without
+        return std::nullopt;
+    }
 }
 
 // The window is made on a thread of its own, which then makes the first pages of the atlas, while the world
@@ -32,6 +40,14 @@ int Play(LaunchOptions& options, std::optional<PixelSize> windowSize) {
     std::vector<Texture> firstPages;
     Window::Opening opening(windowSize, [&firstPages](const Platform::Desktop::ScreenFit& fit) {
         firstPages = Renderer::MakeFirstPages(fit.viewport.size);
+    });
+    // What the first scene's drawings and texts and the publisher's first facts need, loaded while the
+    // window's thread still connects to the desktop: loading takes a lock that the driver's loading holds
+    // for some 25 ms after that.
+    const std::jthread libraries([] {
+        Picture::LoadLibrary();
+        Font::LoadLibrary();
+        Orbkit::CryptoLibrary::LoadAhead();
     });
     const Platform::Desktop::ScreenFit fit = opening.ExpectedFit();
     options.screenHeight = fit.logicalSize.y;

@@ -8,7 +8,7 @@ list(APPEND sources engine/draw/picture.cpp engine/draw/rasteriser.cpp engine/dr
 list(FILTER sources EXCLUDE REGEX "/services/publisher/(consent|update)/|/(action_list|pack_folder)\\.cpp$")
 
 add_executable(thread_tests ${sources}
-    framework/util/string_extension.cpp framework/util/time/date_time.cpp
+    framework/util/crypto_library.cpp framework/util/string_extension.cpp framework/util/time/date_time.cpp
     platform/files.cpp platform/send_async.cpp platform/desktop/curl_http.cpp
     platform/desktop/desktop_network.cpp platform/desktop/disk_files.cpp platform/desktop/temp_folder.cpp
     tests/support/fake_collector.cpp tests/support/faulty_files.cpp tests/support/loopback_server.cpp

@@ -6,10 +6,33 @@
 #include <SDL_image.h>
 
 #include "engine/content/source.h"
+#include "engine/core/shared_library.h"
 #include "engine/draw/svg_root.h"
 
 namespace Engine {
 namespace {
+
+/// Loaded ahead while the window is being made (`Picture::LoadLibrary`), or by the first picture.
+struct ImageLibrary {
+    SharedLibrary library{"libSDL2_image-2.0.so.0"};
+    SNUG_LIBRARY_FUNCTION(library, IMG_LoadPNG_RW);
+    SNUG_LIBRARY_FUNCTION(library, IMG_LoadSVG_RW);
+    SNUG_LIBRARY_FUNCTION(library, IMG_SavePNG_RW);
+
+    static const ImageLibrary& Find() {
+        static const ImageLibrary image;
+        return image;
+    }
+    /// Throws `std::runtime_error`, saying what `failure` is, if it can't be loaded.
+    static const ImageLibrary& Get(const char* failure) {
+        const ImageLibrary& image = Find();
+        if (!image.library.IsLoaded()) throw std::runtime_error(failure + image.library.Problem());
+        return image;
+    }
+};
+
+using Load = const decltype(&IMG_LoadPNG_RW) ImageLibrary::*;
+constexpr const char* DecodingFailure = "the picture can't be read: ";
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -21,13 +44,19 @@ void* RowOf(const SDL_Surface& surface, int y) {
     return static_cast<char*>(surface.pixels) + static_cast<ptrdiff_t>(surface.h - 1 - y) * surface.pitch;
 }
 
-Picture Decode(std::string_view bytes, SDL_Surface* (*load)(SDL_RWops*)) {
+Picture Decode(std::string_view bytes, Load load) {
+    const ImageLibrary* image = nullptr;
+    try {
+        image = &ImageLibrary::Get(DecodingFailure);
+    } catch (const std::runtime_error& error) {
+        throw ContentError(error.what());  // as an unreadable picture is reported
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface(stream ? load(stream) : nullptr);
+    Surface surface(stream ? (image->*load)(stream) : nullptr);
     if (stream) SDL_RWclose(stream);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) throw ContentError(std::string("the picture can't be read: ") + SDL_GetError());
+    if (!surface) throw ContentError(DecodingFailure + std::string(SDL_GetError()));
 
     Picture picture({surface->w, surface->h});
     for (int y = 0; y < surface->h; ++y)
@@ -43,7 +72,7 @@ bool Encode(SDL_Surface& surface, std::string& bytes) {
             ->append(static_cast<const char*>(data), size * count);
         return count;
     };
-    return IMG_SavePNG_RW(&surface, &stream, 0) == 0;
+    return ImageLibrary::Get("the picture can't be encoded: ").IMG_SavePNG_RW(&surface, &stream, 0) == 0;
 }
 
 }  // namespace
@@ -59,6 +88,10 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
     return {low, glm::max(origin + size, other.origin + other.size) - low};
 }
 
+void Picture::LoadLibrary() {
+    ImageLibrary::Find();
+}
+
 Picture::Picture(PixelSize size, Pixel fill) : _size(glm::max(size, 0)), _pixels(Index(0, _size.y), fill) {}
 
 void Picture::Resize(PixelSize size) {
@@ -67,15 +100,15 @@ void Picture::Resize(PixelSize size) {
 }
 
 Picture Picture::FromPng(std::string_view bytes) {
-    return Decode(bytes, IMG_LoadPNG_RW);
+    return Decode(bytes, &ImageLibrary::IMG_LoadPNG_RW);
 }
 
 Picture Picture::FromSvg(std::string_view svg, PixelSize size) {
-    return Decode(SvgRoot(svg).StretchedTo(size), IMG_LoadSVG_RW);
+    return Decode(SvgRoot(svg).StretchedTo(size), &ImageLibrary::IMG_LoadSVG_RW);
 }
 
 Picture Picture::FromSvg(std::string_view svg, PixelSize size, PixelRect region) {
-    return Decode(SvgRoot(svg).StretchedTo(size, region), IMG_LoadSVG_RW);
+    return Decode(SvgRoot(svg).StretchedTo(size, region), &ImageLibrary::IMG_LoadSVG_RW);
 }
 
 std::string Picture::ToPng(Channels channels) const {

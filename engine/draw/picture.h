@@ -42,6 +42,9 @@ public:
     Picture() = default;
     explicit Picture(PixelSize size, Pixel fill = {});
 
+    /// Loads the library that reads and writes pictures, which the first picture would otherwise wait for.
+    static void LoadLibrary();
+
     /// These two throw `ContentError` if the bytes are no such picture. The drawing is stretched to `size`.
     static Picture FromPng(std::string_view bytes);
     static Picture FromSvg(std::string_view svg, PixelSize size);

@@ -8,6 +8,7 @@
 #include <boost/locale/utf.hpp>
 
 #include "engine/content/assets.h"
+#include "engine/core/shared_library.h"
 #include "engine/draw/sprite.h"
 
 namespace Engine {
@@ -17,6 +18,27 @@ constexpr int DesignSize = 1000;  // the typeface's units to an em: at this size
 constexpr int StepsPerPixel = 4;
 constexpr size_t MostGlyphs = 4000;     // resizing the window leaves many behind
 constexpr size_t KerningsAhead = 8192;  // pairs that fit before the table has to grow
+
+/// Loaded ahead while the window is being made (`Font::LoadLibrary`), or by the first font.
+struct TypeLibrary {
+    SharedLibrary library{"libSDL2_ttf-2.0.so.0"};
+    SNUG_LIBRARY_FUNCTION(library, TTF_Init);
+    SNUG_LIBRARY_FUNCTION(library, TTF_Quit);
+    SNUG_LIBRARY_FUNCTION(library, TTF_OpenFontRW);
+    SNUG_LIBRARY_FUNCTION(library, TTF_CloseFont);
+    SNUG_LIBRARY_FUNCTION(library, TTF_SetFontHinting);
+    SNUG_LIBRARY_FUNCTION(library, TTF_SetFontOutline);
+    SNUG_LIBRARY_FUNCTION(library, TTF_SetFontSizeDPI);
+    SNUG_LIBRARY_FUNCTION(library, TTF_FontAscent);
+    SNUG_LIBRARY_FUNCTION(library, TTF_GlyphMetrics32);
+    SNUG_LIBRARY_FUNCTION(library, TTF_SizeUTF8);
+    SNUG_LIBRARY_FUNCTION(library, TTF_RenderGlyph32_Blended);
+
+    static const TypeLibrary& Get() {
+        static const TypeLibrary type;
+        return type;
+    }
+};
 
 /// A number that changes in play, a clock or a count, meets new digits: the first brings all ten, so that
 /// the later ones cost nothing.
@@ -60,19 +82,22 @@ Font::Glyph CutOut(const SDL_Surface& surface, glm::ivec2 origin) {
 /// dozen seeks and reads.
 class Font::Face {
 public:
-    /// `bytes` must outlive the face; empty, the face is not open.
-    explicit Face(const std::string& bytes) {
-        TTF_Init();
+    /// `bytes` must outlive the face; empty, or without the library, the face is not open.
+    explicit Face(const std::string& bytes)
+        : _type(TypeLibrary::Get().library.IsLoaded() ? &TypeLibrary::Get() : nullptr) {
+        if (!_type) return;
+        _type->TTF_Init();
         SDL_RWops* stream =
             bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        _font = stream ? TTF_OpenFontRW(stream, 1, DesignSize) : nullptr;
-        if (_font) TTF_SetFontHinting(_font, TTF_HINTING_NONE);
+        _font = stream ? _type->TTF_OpenFontRW(stream, 1, DesignSize) : nullptr;
+        if (_font) _type->TTF_SetFontHinting(_font, TTF_HINTING_NONE);
     }
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
     ~Face() {
-        TTF_CloseFont(_font);
-        TTF_Quit();
+        if (!_type) return;
+        _type->TTF_CloseFont(_font);
+        _type->TTF_Quit();
     }
 
     bool IsOpen() const { return _font != nullptr; }
@@ -84,7 +109,8 @@ public:
     Metrics MetricsOf(char32_t code) const {
         Metrics metrics;
         if (_font)
-            TTF_GlyphMetrics32(_font, code, &metrics.left, nullptr, nullptr, &metrics.top, &metrics.advance);
+            _type->TTF_GlyphMetrics32(_font, code, &metrics.left, nullptr, nullptr, &metrics.top,
+                                      &metrics.advance);
         return metrics;
     }
 
@@ -100,26 +126,28 @@ public:
         for (const char32_t code : text) end = Utf8::encode(code, end);
         Utf8::encode(U'|', end);
         int width = 0;
-        if (_font) TTF_SizeUTF8(_font, barred.data(), &width, nullptr);
+        if (_font) _type->TTF_SizeUTF8(_font, barred.data(), &width, nullptr);
         return width;
     }
 
     Glyph Rasterise(char32_t code, int steps, int outline) {
         if (!_font) return {};
         constexpr unsigned DotsPerInch = 72 / StepsPerPixel;
-        TTF_SetFontOutline(_font, 0);
-        TTF_SetFontSizeDPI(_font, steps, DotsPerInch, DotsPerInch);
+        _type->TTF_SetFontOutline(_font, 0);
+        _type->TTF_SetFontSizeDPI(_font, steps, DotsPerInch, DotsPerInch);
         const Metrics metrics = MetricsOf(code);
-        const glm::ivec2 origin(std::max(0, -metrics.left), std::max(TTF_FontAscent(_font), metrics.top));
+        const glm::ivec2 origin(std::max(0, -metrics.left),
+                                std::max(_type->TTF_FontAscent(_font), metrics.top));
 
-        TTF_SetFontOutline(_font, outline);
+        _type->TTF_SetFontOutline(_font, outline);
         const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-            TTF_RenderGlyph32_Blended(_font, code, {255, 255, 255, 255}), SDL_FreeSurface);
+            _type->TTF_RenderGlyph32_Blended(_font, code, {255, 255, 255, 255}), SDL_FreeSurface);
         return surface ? CutOut(*surface, origin + outline) : Glyph{};
     }
 
 private:
-    TTF_Font* _font;
+    const TypeLibrary* _type;  // null without the library
+    TTF_Font* _font = nullptr;
 };
 
 Font::Font(FontWeight weight) {
@@ -130,13 +158,21 @@ Font::Font(FontWeight weight) {
     }
     _measuring = std::make_unique<Face>(_bytes);
     _drawing = std::make_unique<Face>(_bytes);
-    if (!_measuring->IsOpen()) Log::Error("{}: the font can't be read", FileOf(weight));
+    if (const SharedLibrary& type = TypeLibrary::Get().library; !type.IsLoaded()) {
+        Log::Error("{}: the font can't be read: {}", FileOf(weight), type.Problem());
+    } else if (!_measuring->IsOpen()) {
+        Log::Error("{}: the font can't be read", FileOf(weight));
+    }
     _capitalHeight = static_cast<float>(_measuring->MetricsOf('H').top) / DesignSize;
     World::Current().On(Phase::FrameEnd).Add(*this, &Font::ForgetGlyphsIfMany);
     _kernings.reserve(KerningsAhead);
 }
 
 Font::~Font() = default;
+
+void Font::LoadLibrary() {
+    TypeLibrary::Get();
+}
 
 float Font::Advance(char32_t code) {
     if (IsDigit(code) && !_advances.contains(code)) {

@@ -24,6 +24,8 @@ public:
     };
 
     explicit Font(FontWeight weight);
+    /// Loads the library that opens fonts, which the first font would otherwise wait for.
+    static void LoadLibrary();
     ~Font() override;
 
     // In font sizes.

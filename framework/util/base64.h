@@ -6,6 +6,8 @@
 
 namespace Orbkit {
 
+// Both throw `std::runtime_error` if libcrypto can't be loaded.
+
 /// Padded, and without line breaks.
 std::string ToBase64(std::string_view bytes);
 /// Nothing if the text isn't Base64.

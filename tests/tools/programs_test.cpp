@@ -105,6 +105,22 @@ TEST_F(ProgramsTest, TheInstalledGameRunsFromAnyFolderAndAnyPrefix) {
     EXPECT_THAT(Read("err"), Not(HasSubstr("[error]")));
 }
 
+// Each library that the game loads for itself, there but no library: the game names it and plays on, silent
+// and without pictures or text, into the first level.
+TEST_F(ProgramsTest, ALibraryThatCantBeLoadedIsNamedAndTheGameGoesOn) {
+    const char* libraries[] = {"libSDL2_image-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libopenal.so.1",
+                               "libcrypto.so.3"};
+    for (const char* library : libraries) folder.Write(std::string("broken/") + library, "no library");
+    const char* play =
+        "LD_LIBRARY_PATH=broken snug & "
+        "for i in $(seq 600); do grep -qs level_start snug/journal.jsonl && break; sleep 0.1; done; "
+        "kill $!; wait $!";
+    EXPECT_EQ(Run(play), 0) << Read("err");
+    EXPECT_THAT(Read("snug/journal.jsonl"), HasSubstr("\"level_start\""));
+    for (const char* library : libraries)
+        EXPECT_THAT(Read("err"), HasSubstr(std::string(library) + " can't be loaded")) << library;
+}
+
 TEST_F(ProgramsTest, TheBenchmarkPrintsItsFiguresAndASteadyFrameAllocatesNothing) {
     ASSERT_EQ(Run("bench --json --only 'WholeFrame|UpdateAndBatching/1000/|PaintStroke|LevelFrames'"), 0)
         << Read("err");

@@ -1,57 +1,64 @@
 #include "engine/audio/openal/openal_channels.h"
 
-#include <AL/alext.h>
+#include "engine/audio/openal/openal_library.h"
 
 namespace Engine {
+namespace {
+
+const OpenAlLibrary& Al() {
+    return OpenAlLibrary::Get();
+}
+
+}  // namespace
 
 void FillBuffer(ALuint buffer, const SoundFile& file, std::span<const float> samples) {
     const ALenum format = file.ChannelCount() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
-    alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
-                 file.SampleRate());
+    Al().alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                      file.SampleRate());
 }
 
 SourceChannel::SourceChannel(float pitch) {
-    alGenSources(1, &_source);
-    alSourcef(_source, AL_PITCH, pitch);
-    alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);  // stereo stays as it was mixed
+    Al().alGenSources(1, &_source);
+    Al().alSourcef(_source, AL_PITCH, pitch);
+    Al().alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);  // stereo stays as it was mixed
 }
 
 SourceChannel::~SourceChannel() {
-    alDeleteSources(1, &_source);
+    Al().alDeleteSources(1, &_source);
 }
 
 void SourceChannel::SetGain(float gain) {
-    alSourcef(_source, AL_GAIN, gain);
+    Al().alSourcef(_source, AL_GAIN, gain);
 }
 
 void SourceChannel::SetRunning(bool isRunning) {
     _isRunning = isRunning;
     const ALint state = Query(AL_SOURCE_STATE);
-    if (!isRunning) alSourcePause(_source);
-    if (isRunning && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(_source);
+    if (!isRunning) Al().alSourcePause(_source);
+    if (isRunning && (state == AL_INITIAL || state == AL_PAUSED)) Al().alSourcePlay(_source);
 }
 
 ALint SourceChannel::Query(ALenum property) const {
     ALint value = 0;
-    alGetSourcei(_source, property, &value);
+    Al().alGetSourcei(_source, property, &value);
     return value;
 }
 
 BufferChannel::BufferChannel(ALuint buffer, bool loop, float pitch) : SourceChannel(pitch) {
-    alSourcei(_source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(_source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    Al().alSourcei(_source, AL_BUFFER, static_cast<ALint>(buffer));
+    Al().alSourcei(_source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 StreamChannel::StreamChannel(const std::string& path, bool loop, float pitch)
     : SourceChannel(pitch), _file(path), _loop(loop) {
-    alGenBuffers(BufferCount, _buffers.data());
+    Al().alGenBuffers(BufferCount, _buffers.data());
     for (const ALuint buffer : _buffers) Enqueue(buffer);
 }
 
 StreamChannel::~StreamChannel() {
-    alSourceStop(_source);
-    alSourcei(_source, AL_BUFFER, AL_NONE);  // buffers can't be deleted while they are queued
-    alDeleteBuffers(BufferCount, _buffers.data());
+    Al().alSourceStop(_source);
+    Al().alSourcei(_source, AL_BUFFER, AL_NONE);  // buffers can't be deleted while they are queued
+    Al().alDeleteBuffers(BufferCount, _buffers.data());
 }
 
 void StreamChannel::Update() {
@@ -60,10 +67,10 @@ void StreamChannel::Update() {
     const bool ranDry = Query(AL_SOURCE_STATE) == AL_STOPPED;
     for (ALint heard = Query(AL_BUFFERS_PROCESSED); heard > 0; --heard) {
         ALuint buffer = AL_NONE;
-        alSourceUnqueueBuffers(_source, 1, &buffer);
+        Al().alSourceUnqueueBuffers(_source, 1, &buffer);
         Enqueue(buffer);
     }
-    if (ranDry && Query(AL_BUFFERS_QUEUED) > 0) alSourcePlay(_source);
+    if (ranDry && Query(AL_BUFFERS_QUEUED) > 0) Al().alSourcePlay(_source);
 }
 
 void StreamChannel::Enqueue(ALuint buffer) {
@@ -75,7 +82,7 @@ void StreamChannel::Enqueue(ALuint buffer) {
     }
     if (samples.empty()) return;
     FillBuffer(buffer, _file, samples);
-    alSourceQueueBuffers(_source, 1, &buffer);
+    Al().alSourceQueueBuffers(_source, 1, &buffer);
 }
 
 }  // namespace Engine

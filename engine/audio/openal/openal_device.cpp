@@ -1,10 +1,8 @@
 #include "engine/audio/openal/openal_device.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alext.h>
-
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/openal/openal_channels.h"
+#include "engine/audio/openal/openal_library.h"
 #include "engine/core/log.h"
 
 namespace Engine {
@@ -28,30 +26,47 @@ constexpr ALCint LoopbackAttributes[] = {
 }  // namespace
 
 struct OpenAlDevice::Connection {
-    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, &alcCloseDevice};
-    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, &alcDestroyContext};
+    template <class T, auto Close>
+    using Owned = std::unique_ptr<T, decltype([](T* handle) { (OpenAlLibrary::Get().*Close)(handle); })>;
+
+    Owned<ALCdevice, &OpenAlLibrary::alcCloseDevice> device;
+    Owned<ALCcontext, &OpenAlLibrary::alcDestroyContext> context;  // destroyed first
 };
 
-OpenAlDevice::OpenAlDevice(Output output) : _connection(std::make_unique<Connection>()) {
+OpenAlDevice::OpenAlDevice(Output output)
+    : _connection(std::make_unique<Connection>()), _opening([this, output] { Open(output); }) {}
+
+OpenAlDevice::~OpenAlDevice() {
+    if (!Connected().context) return;
+    for (const auto& [file, buffer] : _buffersByFile) OpenAlLibrary::Get().alDeleteBuffers(1, &buffer);
+    OpenAlLibrary::Get().alcMakeContextCurrent(nullptr);
+}
+
+void OpenAlDevice::Open(Output output) {
+    const OpenAlLibrary& al = OpenAlLibrary::Get();
+    if (!al.library.IsLoaded()) {
+        Log::Warning("{}; the game runs silent", al.library.Problem());
+        return;
+    }
     auto& [device, context] = *_connection;
     const bool isLoopback = output == Output::Loopback;
-    device.reset(isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    device.reset(isLoopback ? al.alcLoopbackOpenDeviceSOFT(nullptr) : al.alcOpenDevice(nullptr));
     if (device)
-        context.reset(alcCreateContext(device.get(), isLoopback ? LoopbackAttributes : SpeakerAttributes));
+        context.reset(al.alcCreateContext(device.get(), isLoopback ? LoopbackAttributes : SpeakerAttributes));
     if (context) {
-        alcMakeContextCurrent(context.get());
+        al.alcMakeContextCurrent(context.get());  // for the process, not for this thread
     } else {
         Log::Warning("There is no sound device; the game runs silent");
     }
 }
 
-OpenAlDevice::~OpenAlDevice() {
-    for (const auto& [file, buffer] : _buffersByFile) alDeleteBuffers(1, &buffer);
-    alcMakeContextCurrent(nullptr);
+OpenAlDevice::Connection& OpenAlDevice::Connected() {
+    if (_opening.joinable()) _opening.join();
+    return *_connection;
 }
 
 std::unique_ptr<AudioChannel> OpenAlDevice::OpenChannel(const AudioClip& clip, bool loop, float pitch) {
-    if (!_connection->context) return nullptr;
+    if (!Connected().context) return nullptr;
     if (clip.Length() > LongestDecodedClip)
         return std::make_unique<StreamChannel>(clip.FilePath(), loop, pitch);
     return std::make_unique<BufferChannel>(DecodedBuffer(clip), loop, pitch);
@@ -59,7 +74,8 @@ std::unique_ptr<AudioChannel> OpenAlDevice::OpenChannel(const AudioClip& clip, b
 
 std::vector<float> OpenAlDevice::Render(int frameCount) {
     std::vector<float> samples(static_cast<size_t>(frameCount) * 2);
-    alcRenderSamplesSOFT(_connection->device.get(), samples.data(), frameCount);
+    if (Connected().context)
+        OpenAlLibrary::Get().alcRenderSamplesSOFT(_connection->device.get(), samples.data(), frameCount);
     return samples;
 }
 
@@ -68,7 +84,7 @@ unsigned OpenAlDevice::DecodedBuffer(const AudioClip& clip) {
     if (buffer == AL_NONE) {
         SoundFile file(clip.FilePath());
         std::vector<float> samples(static_cast<size_t>(file.FrameCount() * file.ChannelCount()));
-        alGenBuffers(1, &buffer);
+        OpenAlLibrary::Get().alGenBuffers(1, &buffer);
         FillBuffer(buffer, file, file.Read(samples));
     }
     return buffer;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -9,7 +10,9 @@
 namespace Engine {
 
 /// Plays through OpenAL. Short clips are decoded once, when they are first played; long ones are streamed.
-/// Install it with `world.Install<AudioDevice, OpenAlDevice>()`.
+/// Install it with `world.Install<AudioDevice, OpenAlDevice>()`. The library is loaded, and the device
+/// opened, on a thread of its own, which the first channel waits for: both would delay the launch. Used from
+/// one thread.
 class OpenAlDevice final : public AudioDevice {
 public:
     enum class Output {
@@ -30,10 +33,14 @@ public:
 private:
     struct Connection;
 
+    void Open(Output output);
+    /// Waits for the device to be opened.
+    Connection& Connected();
     unsigned DecodedBuffer(const AudioClip& clip);
 
     std::unique_ptr<Connection> _connection;
     std::map<std::string, unsigned> _buffersByFile;
+    std::thread _opening;  // last, so that it starts once the rest is made
 };
 
 }  // namespace Engine

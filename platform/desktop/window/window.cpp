@@ -37,8 +37,12 @@ PixelSize SizeForDesktop() {
 Window::Opening::Opening(std::optional<PixelSize> size, Beside beside)
     : _size(_chosenSize.get_future().share()), _window(_madeWindow.get_future()) {
     if (size) _chosenSize.set_value(*size);
-    _thread =
-        std::async(std::launch::async, [this, size, beside = std::move(beside)] { Open(size, beside); });
+    std::promise<void> started;
+    _thread = std::async(std::launch::async, [this, size, beside = std::move(beside), &started] {
+        started.set_value();
+        Open(size, beside);
+    });
+    started.get_future().wait();
 }
 
 void Window::Opening::Open(std::optional<PixelSize> size, const Beside& beside) {

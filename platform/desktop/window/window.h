@@ -52,6 +52,8 @@ public:
     /// the driver makes no such context.
     using Beside = std::function<void(const ScreenFit& expected)>;
 
+    /// Returns once the thread runs: a thread's first steps wait for any library that another thread is
+    /// loading, so that whatever the caller loads next no longer delays the window.
     explicit Opening(std::optional<Engine::PixelSize> size, Beside beside = {});
     Opening(const Opening&) = delete;
     Opening& operator=(const Opening&) = delete;

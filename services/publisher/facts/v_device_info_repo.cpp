@@ -1,8 +1,9 @@
 #include "services/publisher/facts/v_device_info_repo.h"
 
 #include <fmt/format.h>
-#include <openssl/sha.h>
 
+#include "engine/core/log.h"
+#include "framework/util/crypto_library.h"
 #include "framework/util/string_extension.h"
 #include "platform/device.h"
 #include "services/publisher/core/v_data_pool.h"
@@ -46,7 +47,13 @@ VDeviceInfoRepo::VDeviceInfoRepo()
 std::string VDeviceInfoRepo::CreateUniqueString() {
     const std::string text = Facts().model + Facts().type + Facts().gpu + Facts().graphicsApi;
     std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
-    if (!SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data())) return "";
+    try {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+        if (!Orbkit::CryptoLibrary::Get().SHA1(bytes, text.size(), digest.data())) return "";
+    } catch (const std::runtime_error& error) {
+        Engine::Log::Warning("The device's facts can't be hashed: {}", error.what());
+        return "";
+    }
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
