@@ -97,7 +97,7 @@ BatchPainter::~BatchPainter() {
 
 // A software driver compiles a shader for the machine at its first draw call, which would be the first
 // picture's: this draws a blank pixel into the window's corner with the plain shader, sampling each way,
-// which the first picture clears.
+// which the first picture clears. It is no picture, so the shaders are still warmed after the second.
 void BatchPainter::Prepare() {
     const Texture blank(PixelSize(1));
     const PixelSize size(1);
@@ -108,7 +108,7 @@ void BatchPainter::Prepare() {
                            {.state = state, .isPixelExact = false, .quadCount = 1}}};
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
         pixel.vertices.push_back({.position = corner, .uv = corner, .color = Pixel::From(Color::Clear())});
-    Paint(pixel, {});
+    Draw(pixel, {});
 }
 
 void BatchPainter::Clear(unsigned framebuffer, PixelRect area, Color color) {
@@ -120,6 +120,11 @@ void BatchPainter::Clear(unsigned framebuffer, PixelRect area, Color color) {
 }
 
 void BatchPainter::Paint(const Batches& batches, Destination destination) {
+    Draw(batches, destination);
+    WarmShaders(destination, batches.size);
+}
+
+void BatchPainter::Draw(const Batches& batches, Destination destination) {
     const PixelSize size = batches.size;
     Upload(batches.vertices);
     glEnable(GL_BLEND);
@@ -144,7 +149,6 @@ void BatchPainter::Paint(const Batches& batches, Destination destination) {
     }
     glDisable(GL_SCISSOR_TEST);
     glBindSampler(0, 0);
-    WarmShaders(destination, size);
 }
 
 void BatchPainter::WarmShaders(Destination destination, PixelSize size) {

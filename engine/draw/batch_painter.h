@@ -34,6 +34,8 @@ private:
     /// What an invisible triangle is drawn with.
     struct Warming;
 
+    /// `Paint` without counting a picture.
+    void Draw(const Batches& batches, Destination destination);
     void Upload(const std::vector<Vertex>& vertices);
     /// The driver compiles a shader when it first draws with it, for a millisecond or two, which would fall
     /// on the first frame that shows a material, a popup's own. After the window's second picture, so that
