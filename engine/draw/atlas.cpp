@@ -133,24 +133,24 @@ const AtlasPlace& Atlas::Place(const Sprite& sprite, Vec2 shownSize) {
     if (places.atDetail[detail].IsValid()) return places.atDetail[detail];
 
     const bool isComing = places.coming[detail] != nullptr;
-    if (isComing && _rasteriser.IsDone(*places.coming[detail])) return Arrive(places, detail);
+    if (isComing && _rasteriser.IsDone(*places.coming[detail])) return Arrive(sprite._places, detail);
     if (const AtlasPlace* standIn = NearestReady(places, detail)) {
         if (!isComing) Submit(sprite, detail, Rasteriser::Urgency::Soon, PixelsABandAhead);
         return *standIn;
     }
-    if (isComing) return Arrive(places, detail);
+    if (isComing) return Arrive(sprite._places, detail);
 
     // Nothing can stand in for it, so the picture waits: for another detail if one is on its way already,
     // else for this one.
     for (size_t other = 0; other < places.coming.size(); ++other) {
         if (!places.coming[other]) continue;
-        const AtlasPlace& standIn = Arrive(places, other);
+        const AtlasPlace& standIn = Arrive(sprite._places, other);
         Submit(sprite, detail, Rasteriser::Urgency::Soon, PixelsABandAhead);
         return standIn;
     }
     // Submitted, so that idle workers can take some of its bands.
     Submit(sprite, detail, Rasteriser::Urgency::Soon, PixelsABandAwaited);
-    return Arrive(places, detail);
+    return Arrive(sprite._places, detail);
 }
 
 void Atlas::RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency) {
@@ -185,13 +185,15 @@ void Atlas::Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urge
     _coming.push_back({sprite._places, detail, size});
 }
 
-const AtlasPlace& Atlas::Arrive(AtlasPlaces& places, size_t detail) {
-    const std::shared_ptr<Rasteriser::Job> job = std::exchange(places.coming[detail], nullptr);
-    AtlasPlace& place = places.atDetail[detail];
+const AtlasPlace& Atlas::Arrive(const std::shared_ptr<AtlasPlaces>& places, size_t detail) {
+    const std::shared_ptr<Rasteriser::Job> job = std::exchange(places->coming[detail], nullptr);
+    AtlasPlace& place = places->atDetail[detail];
     if (place.IsValid()) return place;
     // A new page takes the driver a while, so what is ready goes up while the workers finish this one.
-    place = AddPadded(_rasteriser.Take(*job, [&] { UploadReady([&] { return !_rasteriser.IsDone(*job); }); }),
-                      Kind::Drawing);
+    const Picture padded =
+        _rasteriser.Take(*job, [&] { UploadReady([&] { return !_rasteriser.IsDone(*job); }); });
+    place = AddPadded(padded, Kind::Drawing);
+    PageOf(*place.shelf).placed.push_back({places, {place.origin - Padding, padded.Size()}});
     _hasUploaded = true;
     return place;
 }
@@ -201,7 +203,7 @@ void Atlas::UploadReady(FunctionRef<bool()> mayGoOn) {
         const std::shared_ptr<AtlasPlaces> places = coming.places.lock();
         if (!places || !places->coming[coming.detail]) return true;
         if (!_rasteriser.IsDone(*places->coming[coming.detail]) || !mayGoOn()) return false;
-        Arrive(*places, coming.detail);
+        Arrive(places, coming.detail);
         return true;
     });
 }
@@ -252,14 +254,22 @@ AtlasPlace Atlas::AddPadded(const Picture& padded, Kind kind) {
 }
 
 AtlasPlace Atlas::Reserve(PixelSize padded, Kind kind) {
-    AtlasPlace place{.shelf = FindRoom(padded, kind)};
-    const glm::ivec2 corner(place.shelf->usedWidth, place.shelf->bottom);
+    return Reserve(FindRoom(padded, kind), padded);
+}
+
+AtlasPlace Atlas::Reserve(Room room, PixelSize padded) {
+    AtlasPlace place{.shelf = std::move(room.shelf)};
+    const glm::ivec2 corner(room.x, place.shelf->bottom);
     place.origin = corner + Padding;
-    place.shelf->usedWidth += padded.x;
+    place.shelf->usedWidth = std::max(place.shelf->usedWidth, room.x + padded.x);
 
     const Vec2 pageSize = place.shelf->texture->Size();
     place.uv = {Vec2(place.origin) / pageSize, Vec2(corner + padded - Padding) / pageSize};
     return place;
+}
+
+Atlas::Page& Atlas::PageOf(const AtlasShelf& shelf) {
+    return *std::ranges::find(_pages, shelf.texture, [](const Page& page) { return &page.texture; });
 }
 
 // Glyphs, most of what the game makes, are rasterised for the window and shrink with it. In a window of
@@ -278,11 +288,11 @@ Atlas::Page& Atlas::AddPage(PixelSize size, Kind kind) {
     return page;
 }
 
-std::shared_ptr<AtlasShelf> Atlas::FindRoom(PixelSize size, Kind kind) {
+Atlas::Room Atlas::FindRoom(PixelSize size, Kind kind) {
     if (std::max(size.x, size.y) > LongestSharedSide) return AddPage(size, kind).FindRoom(size);
     for (Page& page : _pages) {
         if (page.kind != kind) continue;
-        if (auto shelf = page.FindRoom(size)) return shelf;
+        if (Room room = page.FindRoom(size)) return room;
     }
     return AddPage(PixelSize(PageSideFor(kind, _scale)), kind).FindRoom(size);
 }
@@ -294,6 +304,7 @@ Atlas::Page::~Page() {
 // Without this, the room of a level's drawings, once it has gone, would only take drawings of their heights
 // again, and each new level would need a page more.
 void Atlas::Page::Tidy() {
+    std::erase_if(placed, [](const Placed& one) { return one.places.expired(); });
     const auto isFree = [](const std::shared_ptr<AtlasShelf>& shelf) { return shelf.use_count() == 1; };
     size_t kept = 0;
     for (std::shared_ptr<AtlasShelf>& shelf : shelves) {
@@ -309,12 +320,11 @@ void Atlas::Page::Tidy() {
     while (!shelves.empty() && isFree(shelves.back())) shelves.pop_back();
 }
 
-std::shared_ptr<AtlasShelf> Atlas::Page::FindRoom(PixelSize size) {
+Atlas::Room Atlas::Page::FindRoom(PixelSize size) {
     const int tallestFitting = size.y * 3 / 2 + ShelfStep;  // a taller shelf would waste too much
     for (const auto& shelf : shelves) {
-        if (size.y <= shelf->height && shelf->height <= tallestFitting &&
-            shelf->usedWidth + size.x <= texture.Size().x)
-            return shelf;
+        if (size.y > shelf->height || shelf->height > tallestFitting) continue;
+        if (const std::optional<int> x = RoomOn(*shelf, size.x)) return {shelf, *x};
     }
     const int wanted = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
     for (auto free = shelves.begin(); free != shelves.end(); ++free) {
@@ -323,12 +333,33 @@ std::shared_ptr<AtlasShelf> Atlas::Page::FindRoom(PixelSize size) {
         const auto made = std::make_shared<AtlasShelf>(AtlasShelf{&texture, (*free)->bottom, wanted});
         (*free)->bottom += wanted;
         (*free)->height -= wanted;
-        return *shelves.insert(free, made);
+        return {*shelves.insert(free, made)};
     }
     const int bottom = shelves.empty() ? 0 : shelves.back()->bottom + shelves.back()->height;
     const int height = std::min(wanted, texture.Size().y - bottom);
-    if (height < size.y) return nullptr;
-    return shelves.emplace_back(std::make_shared<AtlasShelf>(AtlasShelf{&texture, bottom, height}));
+    if (height < size.y) return {};
+    return {shelves.emplace_back(std::make_shared<AtlasShelf>(AtlasShelf{&texture, bottom, height}))};
+}
+
+// Drawings of a level that has gone leave gaps among those that stay on a shelf, which the next level's
+// take. Made pictures aren't followed one by one: a shelf of them takes more only at its end.
+std::optional<int> Atlas::Page::RoomOn(const AtlasShelf& shelf, int width) const {
+    const int side = texture.Size().x;
+    if (kind == Kind::Made)
+        return shelf.usedWidth + width <= side ? std::optional(shelf.usedWidth) : std::nullopt;
+    thread_local std::vector<std::pair<int, int>> taken;  // from the left, as first and last column + 1
+    taken.clear();
+    for (const Placed& one : placed) {
+        if (one.padded.origin.y == shelf.bottom && !one.places.expired())
+            taken.emplace_back(one.padded.origin.x, one.padded.origin.x + one.padded.size.x);
+    }
+    std::ranges::sort(taken);
+    int left = 0;
+    for (const auto& [first, end] : taken) {
+        if (first - left >= width) return left;
+        left = std::max(left, end);
+    }
+    return side - left >= width ? std::optional(left) : std::nullopt;
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <array>
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/content/asset.h"
@@ -87,17 +88,35 @@ private:
     /// text is one draw call.
     enum class Kind { Drawing, Made };
 
+    /// The room of a drawing's picture on a page, which is free again once the sprite has given up its
+    /// places.
+    struct Placed {
+        std::weak_ptr<const AtlasPlaces> places;
+        PixelRect padded;
+    };
+
+    /// Where on a shelf a picture may go.
+    struct Room {
+        explicit operator bool() const { return shelf != nullptr; }
+
+        std::shared_ptr<AtlasShelf> shelf;
+        int x = 0;
+    };
+
     struct Page {
         Page(Texture texture, Kind kind) : texture(std::move(texture)), kind(kind) {}
         ~Page();
 
-        /// Frees the shelves that no sprite holds any more, and joins free neighbours into one.
+        /// Frees the shelves and the room that no sprite holds any more, and joins free neighbours into one.
         void Tidy();
-        std::shared_ptr<AtlasShelf> FindRoom(PixelSize size);
+        Room FindRoom(PixelSize size);
+        /// The leftmost room for this width on a shelf, if there is any.
+        std::optional<int> RoomOn(const AtlasShelf& shelf, int width) const;
 
         Texture texture;
         Kind kind;
         std::vector<std::shared_ptr<AtlasShelf>> shelves;  // from the bottom up
+        std::vector<Placed> placed;                        // drawings only
     };
 
     /// A drawing on its way, for `Sweep` to upload.
@@ -114,7 +133,7 @@ private:
     /// In bands of at most `pixelsABand` pixels.
     void Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urgency, int64_t pixelsABand);
     /// Uploads what was rasterised for this detail.
-    const AtlasPlace& Arrive(AtlasPlaces& places, size_t detail);
+    const AtlasPlace& Arrive(const std::shared_ptr<AtlasPlaces>& places, size_t detail);
     /// Uploads the drawings that are ready, one by one, for as long as `mayGoOn` says.
     void UploadReady(FunctionRef<bool()> mayGoOn);
     AtlasPlace Add(const Picture& picture, Kind kind);
@@ -122,9 +141,11 @@ private:
     AtlasPlace AddPadded(const Picture& padded, Kind kind);
     /// Room for a picture of this size with its padding, not yet written.
     AtlasPlace Reserve(PixelSize padded, Kind kind);
+    static AtlasPlace Reserve(Room room, PixelSize padded);
+    Page& PageOf(const AtlasShelf& shelf);
     static int PageSideFor(Kind kind, float scale);
     Page& AddPage(PixelSize size, Kind kind);
-    std::shared_ptr<AtlasShelf> FindRoom(PixelSize size, Kind kind);
+    Room FindRoom(PixelSize size, Kind kind);
 
     std::list<Page> _pages;
     std::vector<Texture> _stock;  // blank

@@ -1,5 +1,6 @@
 #include "engine/draw/renderer.h"
 
+#include <array>
 #include <chrono>
 #include <set>
 #include <thread>
@@ -215,6 +216,73 @@ TEST_F(RendererTest, TheRoomOfSpritesThatAreGoneTakesATallerOneOnTheSamePage) {
     EXPECT_EQ(Service<Renderer>().TextureCount(), 1);
     EXPECT_EQ(At(0, 5), "#00FF00");
     EXPECT_EQ(At(1, 0), "#0000FF");
+}
+
+// A page filled by four drawings on two shelves, of which one on the lower shelf goes: a drawing that fits
+// the gap it leaves takes it, beside the one that stays; a wider one takes a new page. Either way each
+// drawing still shows whole, in its own colour.
+TEST_F(RendererTest, TheRoomOfADrawingThatIsGoneTakesAnotherBesideItsNeighbour) {
+    struct Case {
+        size_t gone;  // 0 on the left of the lower shelf, 1 on its right
+        int width;
+        int pages;
+    };
+    const std::array<PixelSize, 4> filling{{{1020, 1018}, {1022, 1018}, {1022, 1018}, {1022, 1018}}};
+    const std::array<const char*, 5> colors{"#FF0000", "#00FF00", "#0000FF", "#FFFF00", "#FF00FF"};
+    const auto drawing = [&](const std::string& name, PixelSize size, const char* color) {
+        content.Write(
+            fmt::format("art/{}.svg", name),
+            fmt::format(R"(<svg width="{0}" height="{1}"><rect width="{0}" height="{1}" fill="{2}"/></svg>)",
+                        size.x, size.y, color));
+        return LoadAsset<Sprite>(name);
+    };
+    constexpr PixelSize Viewport(1080, 1920);  // so that each is shown at the size that it is drawn at
+    constexpr Vec2 Corner(20, 400);
+    Service<Renderer>().ExpectViewport(Viewport);
+    const auto draw = [&] { Service<Renderer>().BatchScreen(Viewport); };
+    auto& sketch = Object::Create("Sketch").Add<Sketch>();
+    std::vector<Asset<Sprite>> shown;
+    sketch.draw = [&](DrawList& list) {
+        for (const Asset<Sprite>& sprite : shown) {
+            if (sprite) list.Quad(*sprite, {}, {Corner, Corner + sprite->Size()});
+        }
+    };
+    // Each alone, as a whole picture in its colour: the pixels at its corners, and its middle.
+    const auto isWhole = [&](size_t index) {
+        const std::vector<Asset<Sprite>> all = std::exchange(shown, {shown[index]});
+        const Picture picture = CaptureScreen();
+        shown = all;
+        const Vec2 size = shown[index]->Size();
+        for (const Vec2 at :
+             {Vec2(0.5f), size - 0.5f, Vec2(0.5f, size.y - 0.5f), Vec2(size.x - 0.5f, 0.5f), size / 2.f}) {
+            if (ColorAt(picture, (Corner + at) / Screen().Size()) != colors[index]) return false;
+        }
+        return true;
+    };
+
+    const Case cases[] = {{0, 1020, 1}, {0, 1021, 2}, {1, 1022, 1}};
+    for (const Case& each : cases) {
+        const auto name = testing::PrintToString(&each - cases);
+        for (size_t index = 0; index < filling.size(); ++index)
+            shown.push_back(drawing(fmt::format("fill{}_{}", name, index), filling[index], colors[index]));
+        draw();  // placed in the order drawn: two on each shelf
+        ASSERT_EQ(Service<Renderer>().TextureCount(), 1) << name;
+
+        shown[each.gone] = {};
+        Service<Assets>().ReleaseUnused();
+        draw();
+        shown.push_back(drawing(fmt::format("new{}", name), {each.width, 1018}, colors[4]));
+        draw();
+        EXPECT_EQ(Service<Renderer>().TextureCount(), each.pages) << name;
+        for (size_t index = 0; index < shown.size(); ++index) {
+            if (shown[index]) EXPECT_TRUE(isWhole(index)) << name << " " << index;
+        }
+
+        shown.clear();
+        Service<Assets>().ReleaseUnused();
+        draw();
+        ASSERT_EQ(Service<Renderer>().TextureCount(), 0) << name;
+    }
 }
 
 TEST_F(RendererTest, PicturesThatTheGameMakesTakePagesOfHalfTheSideInAHalfSizedWindow) {
