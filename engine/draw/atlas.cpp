@@ -182,7 +182,7 @@ void Atlas::Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urge
     const PixelSize size = SizeAt(sprite, detail);
     sprite._places->coming[detail] =
         _rasteriser.Submit(Bands(sprite._svg, size, pixelsABand), JoinBands, urgency);
-    _coming.push_back({sprite._places, detail, size});
+    _coming.push_back({sprite._places, detail, size, urgency});
 }
 
 const AtlasPlace& Atlas::Arrive(const std::shared_ptr<AtlasPlaces>& places, size_t detail) {
@@ -198,11 +198,17 @@ const AtlasPlace& Atlas::Arrive(const std::shared_ptr<AtlasPlaces>& places, size
     return place;
 }
 
+// In the order asked for, as the workers take them, and not as they finish: a drawing that is ready waits for
+// those of its urgency asked for before it. So a scene's drawings lie together on few pages, and how many
+// pages a run fills doesn't follow which worker was quicker.
 void Atlas::UploadReady(FunctionRef<bool()> mayGoOn) {
+    std::array<bool, 2> isHeldUp{};  // by one that isn't ready, at each urgency
     std::erase_if(_coming, [&](const Coming& coming) {
         const std::shared_ptr<AtlasPlaces> places = coming.places.lock();
         if (!places || !places->coming[coming.detail]) return true;
-        if (!_rasteriser.IsDone(*places->coming[coming.detail]) || !mayGoOn()) return false;
+        bool& heldUp = isHeldUp[static_cast<size_t>(coming.urgency)];
+        heldUp = heldUp || !_rasteriser.IsDone(*places->coming[coming.detail]) || !mayGoOn();
+        if (heldUp) return false;
         Arrive(places, coming.detail);
         return true;
     });

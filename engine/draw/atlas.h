@@ -124,6 +124,7 @@ private:
         std::weak_ptr<AtlasPlaces> places;
         size_t detail;
         PixelSize size;
+        Rasteriser::Urgency urgency;
     };
 
     size_t DetailFor(const Sprite& sprite, Vec2 shownSize) const;
