@@ -117,5 +117,29 @@ TEST_F(WinPopupTest, WithoutAnAdTheNoticeOpensAndContinueRemains) {
     EXPECT_EQ(UserData::I().Coin(), StartCoins + 50);
 }
 
+class WinPopupLayoutTest : public WinPopupTest, public testing::WithParamInterface<float> {};
+
+TEST_P(WinPopupLayoutTest, TheCornerButtonsStandClearOfThePaper) {
+    options.screenHeight = GetParam();
+    Begin();
+    for (const char* path : {"Popup/WinPopup", "Popup/WinPopup_MRec"}) {
+        SCOPED_TRACE(path);
+        WinPopup& popup = *UIManager::I().Open<WinPopup>(path);
+        popup.Init(3);
+        Play("wait 1");
+        const Object* paper = popup.Self().FindChild("Frame/Panel/Paper");
+        ASSERT_NE(paper, nullptr);
+        for (const char* corner : {"Corners/Home", "Corners/City"}) {
+            const Object* button = popup.Self().FindChild(corner);
+            ASSERT_NE(button, nullptr) << corner;
+            EXPECT_FALSE(button->GetRect().WorldRect().Overlaps(paper->GetRect().WorldRect())) << corner;
+        }
+        popup.CloseSelf();
+        Play("wait 0.5");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WinPopupLayoutTest, testing::Values(1920.f, 2400.f));
+
 }  // namespace
 }  // namespace Qelta::Game
