@@ -21,8 +21,6 @@ public:
 
     void BeginObject();
     void BeginArray();
-    void EndObject() { End('}'); }
-    void EndArray() { End(']'); }
     /// Within an object: the value that comes next is this key's.
     void Key(std::string_view key);
     /// Within an array: the value that comes next is its next element.
