@@ -132,22 +132,32 @@ public:
 
     Glyph Rasterise(char32_t code, int steps, int outline) {
         if (!_font) return {};
-        constexpr unsigned DotsPerInch = 72 / StepsPerPixel;
-        _type->TTF_SetFontOutline(_font, 0);
-        _type->TTF_SetFontSizeDPI(_font, steps, DotsPerInch, DotsPerInch);
+        Use(steps, 0);  // the origin is of the glyph without its outline
         const Metrics metrics = MetricsOf(code);
         const glm::ivec2 origin(std::max(0, -metrics.left),
                                 std::max(_type->TTF_FontAscent(_font), metrics.top));
 
-        _type->TTF_SetFontOutline(_font, outline);
+        Use(steps, outline);
         const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
             _type->TTF_RenderGlyph32_Blended(_font, code, {255, 255, 255, 255}), SDL_FreeSurface);
         return surface ? CutOut(*surface, origin + outline) : Glyph{};
     }
 
 private:
+    /// Each change of size or outline resets the face and forgets the glyphs that it has loaded, so that a
+    /// text's glyphs, which mostly come one after another at one size, are cheaper without needless ones.
+    void Use(int steps, int outline) {
+        constexpr unsigned DotsPerInch = 72 / StepsPerPixel;
+        if (steps != _steps) _type->TTF_SetFontSizeDPI(_font, steps, DotsPerInch, DotsPerInch);
+        if (outline != _outline) _type->TTF_SetFontOutline(_font, outline);
+        _steps = steps;
+        _outline = outline;
+    }
+
     const TypeLibrary* _type;  // null without the library
     TTF_Font* _font = nullptr;
+    int _steps = 0;  // of the size now set: none yet
+    int _outline = 0;
 };
 
 Font::Font(FontWeight weight) {
