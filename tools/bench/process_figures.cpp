@@ -1,14 +1,15 @@
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,13 +108,29 @@ public:
 
     void Stop() const { kill(_pid, SIGTERM); }
 
-    /// Waits for it to end; what it used.
-    rusage Wait() {
-        rusage usage{};
+    void Wait() {
         int status = 0;
-        wait4(_pid, &status, 0, &usage);
+        waitpid(_pid, &status, 0);
         _pid = 0;
-        return usage;
+    }
+
+    /// Waits for it to end; the most memory that it held, in MiB. Not the `ru_maxrss` of `wait4`: a child
+    /// spawned shares this process's memory until it runs its program, and that counts as the child's
+    /// high-water mark, which after the benchmarks that play in this process is larger than the child's own.
+    /// Its own is read while it runs, so growth in its last few milliseconds could be missed.
+    double WaitForPeakMib() {
+        constexpr auto Interval = std::chrono::milliseconds(10);
+        long peakKib = 0;
+        int status = 0;
+        while (waitpid(_pid, &status, WNOHANG) == 0) {
+            std::ifstream file(fmt::format("/proc/{}/status", _pid));
+            for (std::string line; std::getline(file, line);) {
+                if (line.starts_with("VmHWM:")) peakKib = std::max(peakKib, std::stol(line.substr(6)));
+            }
+            std::this_thread::sleep_for(Interval);
+        }
+        _pid = 0;
+        return static_cast<double>(peakKib) / 1024;
     }
 
 private:
@@ -231,9 +248,9 @@ void PlayThroughs(benchmark::State& state) {
         state.counters["playtest_speed_to_real_time"] = GameSeconds(answers) / wallSeconds;
 
         Child drawn("playtest", {script, "--draw"}, Child::Probe::Off, {}, answers);
-        const rusage usage = drawn.Wait();
+        const double peakMib = drawn.WaitForPeakMib();
         GameSeconds(answers);
-        state.counters["play_through_peak_mib"] = static_cast<double>(usage.ru_maxrss) / 1024;
+        state.counters["play_through_peak_mib"] = peakMib;
     }
 }
 BENCHMARK(PlayThroughs)->Iterations(1)->Unit(benchmark::kMillisecond);
