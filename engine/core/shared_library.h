@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -26,6 +27,9 @@ public:
     bool IsLoaded() const { return _handle != nullptr; }
     /// Why it isn't loaded, in a sentence that names it; empty if it is.
     const std::string& Problem() const { return _problem; }
+    /// Throws `std::runtime_error`, with what fails for the want of it before the problem, unless it is
+    /// loaded.
+    void Require(std::string_view failing = {}) const;
 
     /// The function of that name, or null, which makes the library count as not loaded.
     template <class Function>

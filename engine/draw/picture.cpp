@@ -26,7 +26,7 @@ struct ImageLibrary {
     /// Throws `std::runtime_error`, saying what `failure` is, if it can't be loaded.
     static const ImageLibrary& Get(const char* failure) {
         const ImageLibrary& image = Find();
-        if (!image.library.IsLoaded()) throw std::runtime_error(failure + image.library.Problem());
+        image.library.Require(failure);
         return image;
     }
 };

@@ -1,12 +1,10 @@
 #include "framework/util/crypto_library.h"
 
-#include <stdexcept>
-
 namespace Orbkit {
 
 const CryptoLibrary& CryptoLibrary::Get() {
     const CryptoLibrary& crypto = Find();
-    if (!crypto.library.IsLoaded()) throw std::runtime_error(crypto.library.Problem());
+    crypto.library.Require();
     return crypto;
 }
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include "engine/core/scope_guard.h"
+#include "engine/core/shared_library.h"
 
 namespace Platform::Desktop {
 namespace {
@@ -19,58 +19,36 @@ constexpr int LongestPollMs = 1000;
 /// libcurl and the two dozen libraries that it needs took a tenth of every launch to load and link, and most
 /// runs send nothing: so it is loaded for the first request, on the thread that makes it.
 class Curl {
-    // First, since the functions below are found in it as they are initialised.
-    std::string _problem;
-    void* _library = Open(_problem);
-
 public:
     /// Throws `std::runtime_error` if the library can't be loaded.
     static const Curl& Get() {
         static const Curl curl;
-        if (!curl._library) throw std::runtime_error("libcurl can't be loaded: " + curl._problem);
+        curl.library.Require();
         return curl;
     }
 
-#define SNUG_CURL_FUNCTION(name) const decltype(&::name) name = Find<decltype(&::name)>(#name)
-    SNUG_CURL_FUNCTION(curl_global_init);
-    SNUG_CURL_FUNCTION(curl_easy_strerror);
-    SNUG_CURL_FUNCTION(curl_easy_init);
-    SNUG_CURL_FUNCTION(curl_easy_cleanup);
-    SNUG_CURL_FUNCTION(curl_easy_setopt);
-    SNUG_CURL_FUNCTION(curl_easy_getinfo);
-    SNUG_CURL_FUNCTION(curl_easy_escape);
-    SNUG_CURL_FUNCTION(curl_free);
-    SNUG_CURL_FUNCTION(curl_slist_append);
-    SNUG_CURL_FUNCTION(curl_slist_free_all);
-    SNUG_CURL_FUNCTION(curl_multi_init);
-    SNUG_CURL_FUNCTION(curl_multi_cleanup);
-    SNUG_CURL_FUNCTION(curl_multi_add_handle);
-    SNUG_CURL_FUNCTION(curl_multi_remove_handle);
-    SNUG_CURL_FUNCTION(curl_multi_perform);
-    SNUG_CURL_FUNCTION(curl_multi_info_read);
-    SNUG_CURL_FUNCTION(curl_multi_poll);
-    SNUG_CURL_FUNCTION(curl_multi_wakeup);
-#undef SNUG_CURL_FUNCTION
+    Engine::SharedLibrary library{"libcurl.so.4"};  // the name of its ABI since 2006
+    SNUG_LIBRARY_FUNCTION(library, curl_global_init);
+    SNUG_LIBRARY_FUNCTION(library, curl_easy_strerror);
+    SNUG_LIBRARY_FUNCTION(library, curl_easy_init);
+    SNUG_LIBRARY_FUNCTION(library, curl_easy_cleanup);
+    SNUG_LIBRARY_FUNCTION(library, curl_easy_setopt);
+    SNUG_LIBRARY_FUNCTION(library, curl_easy_getinfo);
+    SNUG_LIBRARY_FUNCTION(library, curl_easy_escape);
+    SNUG_LIBRARY_FUNCTION(library, curl_free);
+    SNUG_LIBRARY_FUNCTION(library, curl_slist_append);
+    SNUG_LIBRARY_FUNCTION(library, curl_slist_free_all);
+    SNUG_LIBRARY_FUNCTION(library, curl_multi_init);
+    SNUG_LIBRARY_FUNCTION(library, curl_multi_cleanup);
+    SNUG_LIBRARY_FUNCTION(library, curl_multi_add_handle);
+    SNUG_LIBRARY_FUNCTION(library, curl_multi_remove_handle);
+    SNUG_LIBRARY_FUNCTION(library, curl_multi_perform);
+    SNUG_LIBRARY_FUNCTION(library, curl_multi_info_read);
+    SNUG_LIBRARY_FUNCTION(library, curl_multi_poll);
+    SNUG_LIBRARY_FUNCTION(library, curl_multi_wakeup);
 
 private:
     Curl() = default;
-
-    static void* Open(std::string& problem) {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);  // the name of its ABI since 2006
-        if (!library) problem = dlerror();
-        return library;
-    }
-
-    template <class Function>
-    Function Find(const char* name) {
-        if (!_library) return nullptr;
-        auto found = reinterpret_cast<Function>(dlsym(_library, name));  // NOLINT: how dlsym is used
-        if (!found) {
-            _problem = std::string(name) + " is missing";
-            _library = nullptr;  // left loaded, but none of it is called
-        }
-        return found;
-    }
 };
 
 template <class T, auto Free>

@@ -1,6 +1,7 @@
 #include "engine/core/shared_library.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 
@@ -30,6 +31,7 @@ TEST(SharedLibraryTest, ItsFunctionsAreFoundByName) {
     ASSERT_TRUE(strings.library.IsLoaded()) << strings.library.Problem();
     EXPECT_EQ(strings.library.Problem(), "");
     EXPECT_EQ(strings.strlen("snug"), size_t{4});
+    EXPECT_NO_THROW(strings.library.Require("unused: "));
 }
 
 TEST(SharedLibraryTest, OneThatIsMissingOrLacksAFunctionSaysWhichAndCountsAsNotLoaded) {
@@ -37,6 +39,13 @@ TEST(SharedLibraryTest, OneThatIsMissingOrLacksAFunctionSaysWhichAndCountsAsNotL
     EXPECT_FALSE(missing.library.IsLoaded());
     EXPECT_EQ(missing.strlen, nullptr);
     EXPECT_THAT(missing.library.Problem(), HasSubstr("libsnug-nowhere.so.1 can't be loaded: "));
+    try {
+        missing.library.Require("the text can't be measured: ");
+        ADD_FAILURE() << "a missing library was required without a throw";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(),
+                    HasSubstr("the text can't be measured: libsnug-nowhere.so.1 can't be loaded"));
+    }
 
     const Lacking lacking;
     EXPECT_FALSE(lacking.library.IsLoaded());
