@@ -35,6 +35,15 @@ protected:
     }
     auto LinesIn(const std::string& file) const { return std::ranges::count(Read(file), '\n'); }
 
+    /// Starts the game with `start`, and stops it once it has begun a level or after a minute. `dataHome` is
+    /// the folder that holds the game's data folder, as seen from where it starts.
+    static std::string PlayToALevel(std::string_view dataHome, std::string_view start) {
+        return fmt::format(
+            "{1} & for i in $(seq 600); do grep -qs level_start {0}/snug/journal.jsonl && break; "
+            "sleep 0.1; done; kill $!; wait $!",
+            dataHome, start);
+    }
+
     Testing::TempFolder folder;
 };
 
@@ -96,11 +105,8 @@ TEST_F(ProgramsTest, TheInstalledGameRunsFromAnyFolderAndAnyPrefix) {
     EXPECT_TRUE(std::filesystem::exists(prefix / "share/icons/hicolor/scalable/apps/snug.svg"));
     EXPECT_TRUE(std::filesystem::exists(prefix / "share/doc/snug/NOTICES.md"));
 
-    const char* play =
-        "mkdir elsewhere && cd elsewhere || exit; ../moved/bin/snug & "
-        "for i in $(seq 600); do grep -qs level_start ../snug/journal.jsonl && break; sleep 0.1; done; "
-        "kill $!; wait $!";
-    EXPECT_EQ(Run(play), 0) << Read("err");
+    EXPECT_EQ(Run(PlayToALevel("..", "mkdir elsewhere && cd elsewhere || exit; ../moved/bin/snug")), 0)
+        << Read("err");
     EXPECT_THAT(Read("snug/journal.jsonl"), HasSubstr("\"level_start\""));
     EXPECT_THAT(Read("err"), Not(HasSubstr("[error]")));
 }
@@ -111,11 +117,7 @@ TEST_F(ProgramsTest, ALibraryThatCantBeLoadedIsNamedAndTheGameGoesOn) {
     const char* libraries[] = {"libSDL2_image-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libopenal.so.1",
                                "libcrypto.so.3"};
     for (const char* library : libraries) folder.Write(std::string("broken/") + library, "no library");
-    const char* play =
-        "LD_LIBRARY_PATH=broken snug & "
-        "for i in $(seq 600); do grep -qs level_start snug/journal.jsonl && break; sleep 0.1; done; "
-        "kill $!; wait $!";
-    EXPECT_EQ(Run(play), 0) << Read("err");
+    EXPECT_EQ(Run(PlayToALevel(".", "LD_LIBRARY_PATH=broken snug")), 0) << Read("err");
     EXPECT_THAT(Read("snug/journal.jsonl"), HasSubstr("\"level_start\""));
     for (const char* library : libraries)
         EXPECT_THAT(Read("err"), HasSubstr(std::string(library) + " can't be loaded")) << library;
