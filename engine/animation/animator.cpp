@@ -32,6 +32,17 @@ void Animator::Describe(Type<Animator>& type) {
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
+void Animator::ForEachSprite(FunctionRef<void(const Sprite&)> visit) const {
+    for (const AnimationClip& clip : Clips()) {
+        for (const AnimationClip::Track& track : clip.tracks) {
+            if (*_states.channels[track.channel].field->type->id != typeid(Asset<Sprite>)) continue;
+            for (const AnimationClip::Key& key : track.keys) {
+                if (const auto& sprite = *static_cast<const Asset<Sprite>*>(key.value.get())) visit(*sprite);
+            }
+        }
+    }
+}
+
 const AnimationClip* Animator::FindClip(std::string_view name) const {
     const auto found = std::ranges::find(Clips(), name, &AnimationClip::name);
     return found == Clips().end() ? nullptr : &*found;

@@ -6,11 +6,13 @@
 #include <string_view>
 
 #include "engine/animation/animation_states.h"
+#include "engine/core/function_ref.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
 
 class Pose;
+class Sprite;
 
 /// Plays keyed clips on any fields of the objects around it, one state at a time. Each time it is enabled
 /// it begins anew, in its first state; flags and integers keep their values.
@@ -41,6 +43,8 @@ public:
     std::span<const AnimationClip> Clips() const { return _states.graph->clips; }
     const AnimationClip* FindClip(std::string_view name) const;
     std::span<const AnimatorParameter> Parameters() const { return _states.graph->parameters; }
+    /// Each picture that a state shows on some field, in its keys, as often as it is keyed.
+    void ForEachSprite(FunctionRef<void(const Sprite&)> visit) const;
 
 private:
     void OnEnable() override;

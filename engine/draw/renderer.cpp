@@ -1,20 +1,22 @@
 #include "engine/draw/renderer.h"
 
 #include <optional>
+#include <typeinfo>
+#include <vector>
 
+#include "engine/animation/animator.h"
+#include "engine/content/type_info.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/batch_painter.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/sprite.h"
-#include "engine/draw/sprite_mask.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/paint/paintable_sprite.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/cutout.h"
-#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/world/screen.h"
 #include "engine/world/world.h"
 
@@ -40,18 +42,29 @@ float ScaleOf(PixelSize viewport) {
     return static_cast<float>(viewport.x) / LogicalScreen::Width;
 }
 
-const Sprite* SpriteShownBy(const Component& component) {
-    if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(&component))
-        return renderer->GetSprite().Get();
-    if (const auto* image = dynamic_cast<const Image*>(&component)) return image->GetSprite().Get();
-    if (const auto* cutout = dynamic_cast<const Cutout*>(&component)) return cutout->GetSprite().Get();
-    if (const auto* mask = dynamic_cast<const SpriteMask*>(&component)) return mask->GetSprite().Get();
-    return nullptr;
+/// Every picture that a component may show: in its fields, one or a list to choose from, and in the keys of
+/// an animator's states.
+void ForEachSpriteOf(const Component& component, FunctionRef<void(const Sprite&)> visit) {
+    const auto visitField = [&](const void* value) {
+        if (const auto& sprite = *static_cast<const Asset<Sprite>*>(value)) visit(*sprite);
+    };
+    const auto visitList = [&](const void* value) {
+        for (const Asset<Sprite>& sprite : *static_cast<const std::vector<Asset<Sprite>>*>(value)) {
+            if (sprite) visit(*sprite);
+        }
+    };
+    const void* instance = dynamic_cast<const void*>(&component);
+    for (const FieldInfo& field : component.GetType().fields) {
+        const std::type_info& type = *field.type->id;
+        if (type == typeid(Asset<Sprite>)) field.View(instance, visitField);
+        if (type == typeid(std::vector<Asset<Sprite>>)) field.View(instance, visitList);
+    }
+    if (const auto* animator = dynamic_cast<const Animator*>(&component)) animator->ForEachSprite(visit);
 }
 
 void ReleaseBelow(const Object& object, Atlas& atlas) {
     for (int index = 0; index < object.ComponentCount(); ++index) {
-        if (const Sprite* sprite = SpriteShownBy(object.ComponentAt(index))) atlas.Release(*sprite);
+        ForEachSpriteOf(object.ComponentAt(index), [&](const Sprite& sprite) { atlas.Release(sprite); });
     }
     for (int index = 0; index < object.ChildCount(); ++index) ReleaseBelow(object.Child(index), atlas);
 }
@@ -65,10 +78,19 @@ const Sprite* SpriteReadBy(const Component& component) {
     return renderer ? renderer->GetSprite().Get() : nullptr;
 }
 
+void MakeGlyphsBelow(const Object& object, Atlas& atlas) {
+    for (int index = 0; index < object.ComponentCount(); ++index) {
+        const auto* text = dynamic_cast<const Text*>(&object.ComponentAt(index));
+        if (!text) continue;
+        for (const Sprite* glyph : text->MakeGlyphsAhead(atlas.Scale())) atlas.Place(*glyph, glyph->Size());
+    }
+    for (int index = 0; index < object.ChildCount(); ++index) MakeGlyphsBelow(object.Child(index), atlas);
+}
+
 void RasteriseBelow(const Object& object, Atlas& atlas, Rasteriser::Urgency urgency) {
     for (int index = 0; index < object.ComponentCount(); ++index) {
         const Component& component = object.ComponentAt(index);
-        if (const Sprite* sprite = SpriteShownBy(component)) atlas.RasteriseAhead(*sprite, urgency);
+        ForEachSpriteOf(component, [&](const Sprite& sprite) { atlas.RasteriseAhead(sprite, urgency); });
         if (const Sprite* sprite = SpriteReadBy(component)) atlas.RasterisePixelsAhead(*sprite);
     }
     for (int index = 0; index < object.ChildCount(); ++index)
@@ -173,6 +195,10 @@ void Renderer::RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency)
     if (_pipeline) _pipeline->atlas.RasteriseAhead(sprite, urgency);
 }
 
+void Renderer::MakeGlyphsAhead(const Object& root) {
+    if (_pipeline) MakeGlyphsBelow(root, _pipeline->atlas);
+}
+
 void Renderer::ReleaseDrawings(const Object& root) {
     if (_pipeline) ReleaseBelow(root, _pipeline->atlas);
 }
@@ -191,6 +217,10 @@ void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency) {
 
 void RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency) {
     if (Renderer* renderer = World::Current().Find<Renderer>()) renderer->RasteriseAhead(sprite, urgency);
+}
+
+void MakeGlyphsAhead(const Object& root) {
+    if (Renderer* renderer = World::Current().Find<Renderer>()) renderer->MakeGlyphsAhead(root);
 }
 
 void ReleaseDrawings(const Object& root) {

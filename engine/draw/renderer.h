@@ -58,6 +58,8 @@ public:
     /// See the free function `RasteriseAhead`.
     void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency);
     void RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency);
+    /// See the free function `MakeGlyphsAhead`.
+    void MakeGlyphsAhead(const Object& root);
     /// See the free function `ReleaseDrawings`.
     void ReleaseDrawings(const Object& root);
     /// Whether some drawing that was rasterised ahead is still to be uploaded.
@@ -77,11 +79,16 @@ private:
     std::unique_ptr<Pipeline> _pipeline;  // without its painter until the context is there
 };
 
-/// Has the drawings that the objects on and below `root` show, active or not, rasterised off the main thread,
-/// so that their first picture needn't wait for them. Does nothing without a renderer.
+/// Has the drawings that the objects on and below `root` show, active or not, and those that their animators'
+/// states and their particles bring, rasterised off the main thread, so that their first picture needn't
+/// wait for them. Does nothing without a renderer.
 void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency = Rasteriser::Urgency::Soon);
 /// The same for one drawing, at the size that it is usually shown at. It stays only as long as the sprite.
 void RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency = Rasteriser::Urgency::Soon);
+/// Makes the glyphs that the texts on and below `root`, active or not, show at rest at their own size in the
+/// current language, and puts them in the atlas, so that a view that opens later needn't make them in its
+/// first picture. Does nothing without a renderer.
+void MakeGlyphsAhead(const Object& root);
 /// Gives up the atlas's room for the drawings that the objects on and below `root` show, for one that was
 /// rasterised ahead of a moment that may not come, and would stay as long as its sprite. Whatever shows one
 /// of them again has it rasterised anew.

@@ -37,6 +37,8 @@ public:
     /// With an `outline`, only the band of that many pixels on either side of the character's edge.
     /// Valid until the frame ends.
     const Glyph& GlyphOf(char32_t code, float pixelSize, int outline);
+    /// How many it holds, of any size: a picture that needs none new leaves this as it is.
+    size_t GlyphCount() const { return _glyphs.size(); }
 
 private:
     class Face;

@@ -11,6 +11,11 @@ namespace {
 
 constexpr Color Ink{74 / 255.f, 52 / 255.f, 40 / 255.f};
 
+/// How wide, in glyph pixels, the band is that an outline's glyphs are made of.
+int BandOf(float outline, float density) {
+    return outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * density))) : 0;
+}
+
 /// Draws the glyphs of a text, once for each of its coats.
 class GlyphBrush {
 public:
@@ -22,16 +27,18 @@ public:
         _snaps = glm::distance(across, Vec2(1, 0)) < Tolerance && glm::distance(up, Vec2(0, 1)) < Tolerance;
 
         // A text that is being scaled or turned would want new glyphs in every frame. It gets them by the
-        // octave instead, and somewhat too large, since they are resampled.
-        constexpr float Surplus = 1.2f;
-        const float scale = Surplus * std::max(glm::length(across), glm::length(up));
+        // octave instead, and keeps those of its resting size until it is shown a good deal larger: a popup
+        // that opens from smaller and overshoots a little makes no glyphs in its opening but those that it
+        // shows at rest, and glyphs of twice the size, shrunk by half, would look no sharper.
+        constexpr float Stretch = 1.25f;  // how much larger than its glyphs a text may be shown
+        const float scale = std::max(glm::length(across), glm::length(up)) / Stretch;
         const float octave = _snaps ? 1 : std::exp2(std::ceil(std::log2(std::clamp(scale, 0.5f, 4.f))));
         _density = painter.list.PixelScale() * painter.restingScale * octave;
     }
 
     void Coat(std::span<const TextLayout::Character> characters, Color color, Vec2 offset = Vec2(0),
               float outline = 0) const {
-        const int band = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * _density))) : 0;
+        const int band = BandOf(outline, _density);
         const Paint paint{_painter.Shade(color)};
         Affine place{_painter.place.x / _density, _painter.place.y / _density};
         for (const TextLayout::Character& character : characters) {
@@ -109,6 +116,22 @@ void Text::Paint(const CanvasPainter& painter) const {
     if (_shadow != Vec2(0)) brush.Coat(shown, faded(_shadowColor), _shadow, _outline);
     if (_outline > 0) brush.Coat(shown, faded(_outlineColor), Vec2(0), _outline);
     brush.Coat(shown, GetColor());
+}
+
+std::vector<const Sprite*> Text::MakeGlyphsAhead(float pixelScale) const {
+    TextLayout layout;
+    layout.Set(GetText(), _style, {});  // at its own size, as it shows when it fits
+    Font& font = FontOf(_style.weight);
+    std::vector<const Sprite*> made;
+    // A text at rest on a screen has one glyph pixel to a window pixel; its shadow is of its outline's band.
+    for (const int band : {0, BandOf(_outline, pixelScale)}) {
+        for (const TextLayout::Character& character : layout.characters) {
+            const Font::Glyph& glyph = font.GlyphOf(character.code, layout.fontSize * pixelScale, band);
+            if (glyph.sprite) made.push_back(glyph.sprite.Get());
+        }
+        if (_outline <= 0) break;
+    }
+    return made;
 }
 
 const TextLayout& Text::CachedLayout::For(std::string_view text, const TextStyle& style, const Rect& box) {

@@ -2,12 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/text/localisation.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
 
 namespace Engine {
+
+class Sprite;
 
 /// Words in a rectangle: wrapped, and shrunk if they don't fit. By default ink-coloured and no touch target.
 class Text final : public Graphic {
@@ -33,6 +36,10 @@ public:
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
     void Paint(const CanvasPainter& painter) const override;
+    /// Makes the glyphs that it shows at rest on a screen, `pixelScale` window pixels to a logical one, at
+    /// its own size: a view's first picture then needn't make them. Shrunk to fit, or set anew, it may need
+    /// others. Valid until the frame ends.
+    std::vector<const Sprite*> MakeGlyphsAhead(float pixelScale) const;
 
 private:
     /// A layout that is only set again when something has changed.

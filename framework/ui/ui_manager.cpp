@@ -30,16 +30,6 @@ Asset<ObjectTemplate> LoadViewTemplate(const std::string& path) {
     return {};
 }
 
-/// Opening a font reads its file and its tables, which would take half a millisecond from the first picture
-/// of the first view that uses it.
-void OpenFontsOf(const Object& object) {
-    for (int index = 0; index < object.ComponentCount(); ++index) {
-        if (const auto* text = dynamic_cast<const Text*>(&object.ComponentAt(index)))
-            FontOf(text->Style().weight);
-    }
-    for (int index = 0; index < object.ChildCount(); ++index) OpenFontsOf(object.Child(index));
-}
-
 Task<> Ask(Platform::Dialog dialog, std::function<void(bool)> callback) {
     const bool isYes = co_await Service<Platform::Dialogs>().Show(std::move(dialog));
     if (callback) callback(isYes);
@@ -76,7 +66,7 @@ Task<> UIManager::RasteriseViewsAhead() {
         // Views, and the parts that views are made of.
         const auto& shown = _rasterisedAhead.emplace_back(LoadAsset<ObjectTemplate>(path));
         RasteriseAhead(shown->Root(), Rasteriser::Urgency::Spare);
-        OpenFontsOf(shown->Root());
+        MakeGlyphsAhead(shown->Root());
     }
 }
 

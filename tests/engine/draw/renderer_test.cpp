@@ -568,6 +568,23 @@ TEST_F(RasterisingAheadTest, AScenesOutlinesAreTracedFromPixelsThatAWorkerRaster
     EXPECT_FALSE(traced.Find<PolygonCollider>()->Paths().empty());
 }
 
+TEST_F(RasterisingAheadTest, WhatAnAnimatorsStatesAndParticlesWillShowIsRasterisedAheadToo) {
+    for (const char* tree : {
+             R"({"active": false, "Animator": {"states": {"Wave": {"tracks": {"Flag:sprite": "flag"}}}},
+                 "children": [{"name": "Flag", "SpriteRenderer": {}}]})",
+             R"({"active": false, "ParticleSystem": {"sprites": ["disc", "flag"], "rate": 10}})"}) {
+        Object& ahead = Spawn(tree);
+        RasteriseAhead(ahead);
+        AwaitUploads();
+        EXPECT_EQ(Service<Renderer>().TextureCount(), 1) << tree;
+        ReleaseDrawings(ahead);
+        Service<Renderer>().BatchScreen(Shown);
+        EXPECT_EQ(Service<Renderer>().TextureCount(), 0) << tree;
+        ahead.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(RasterisingAheadTest, AnEnlargedDrawingStandsInAtItsUsualDetailUntilItsSharpPictureComes) {
     Object& flag = Spawn(R"({"active": false, "scale": 4, "SpriteRenderer": {"sprite": "flag"}})");
     RasteriseAhead(flag);

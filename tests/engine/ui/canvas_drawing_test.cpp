@@ -1,4 +1,9 @@
+#include <set>
+
+#include "engine/content/object_template.h"
+#include "engine/draw/batches.h"
 #include "engine/draw/renderer.h"
+#include "engine/text/font.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "tests/support/drawing_test.h"
@@ -98,6 +103,45 @@ TEST_F(CanvasDrawingTest, TextStandsInTheSamePlaceInAnyWindow) {
     EXPECT_LT(glm::distance(whole.Center(), Middle), 4);
     EXPECT_NEAR(whole.Size().y, 142, 6);
     EXPECT_LT(glm::distance(InkBounds(0.2f).max, whole.max), 8);
+}
+
+// A popup opens from smaller and overshoots a little: its texts should need no glyphs but their resting ones,
+// which show where they lie in the atlas.
+TEST_F(CanvasDrawingTest, AScaledTextKeepsItsRestingGlyphsUntilItIsShownMuchLarger) {
+    Object& canvas = Show(R"({"name": "T", "rect": {}, "Text": {"text": "Ab", "size": 80, "outline": 4}})");
+    Object& text = canvas.Child(0);
+    const auto placesInAtlas = [] {
+        std::set<std::pair<float, float>> places;
+        for (const Vertex& vertex : Service<Renderer>().BatchScreen({540, 960}).vertices)
+            places.emplace(vertex.uv.x, vertex.uv.y);
+        return places;
+    };
+    const auto resting = placesInAtlas();
+    for (const float scale : {0.7f, 1.1f}) {
+        text.SetLocalScale(scale);
+        EXPECT_EQ(placesInAtlas(), resting) << "at " << scale;
+    }
+    text.SetLocalScale(1.6f);
+    EXPECT_NE(placesInAtlas(), resting);
+}
+
+TEST_F(CanvasDrawingTest, AViewOpensWithTheGlyphsMadeAheadForItsTextsAtRest) {
+    content.Write("view.json", R"({"name": "Canvas", "rect": {}, "Canvas": {}, "children": [
+        {"rect": {"size": [900, 200]}, "Text": {"text": "Gift 12", "size": 70, "outline": 5, "shadow": [0, -6]}},
+        {"rect": {"size": [900, 200]}, "Text": {"key": "STRING_WIN_TITLE", "weight": "Black"}}]})");
+    constexpr PixelSize Window{540, 960};
+    Service<Renderer>().ExpectViewport(Window);
+    const Asset<ObjectTemplate> view = LoadAsset<ObjectTemplate>("view");
+    const auto glyphs = [] {
+        return FontOf(FontWeight::ExtraBold).GlyphCount() + FontOf(FontWeight::Black).GlyphCount();
+    };
+    MakeGlyphsAhead(view->Root());
+    const size_t madeAhead = glyphs();
+    EXPECT_GT(madeAhead, 0);
+
+    Instantiate(view->Root());
+    Service<Renderer>().BatchScreen(Window);
+    EXPECT_EQ(glyphs(), madeAhead);
 }
 
 }  // namespace
