@@ -78,11 +78,14 @@ const Sprite* SpriteReadBy(const Component& component) {
     return renderer ? renderer->GetSprite().Get() : nullptr;
 }
 
+void MakeGlyphs(const Text& text, std::string_view shown, Atlas& atlas) {
+    for (const Sprite* glyph : text.MakeGlyphsAhead(atlas.Scale(), shown)) atlas.Place(*glyph, glyph->Size());
+}
+
 void MakeGlyphsBelow(const Object& object, Atlas& atlas) {
     for (int index = 0; index < object.ComponentCount(); ++index) {
-        const auto* text = dynamic_cast<const Text*>(&object.ComponentAt(index));
-        if (!text) continue;
-        for (const Sprite* glyph : text->MakeGlyphsAhead(atlas.Scale())) atlas.Place(*glyph, glyph->Size());
+        if (const auto* text = dynamic_cast<const Text*>(&object.ComponentAt(index)))
+            MakeGlyphs(*text, text->GetText(), atlas);
     }
     for (int index = 0; index < object.ChildCount(); ++index) MakeGlyphsBelow(object.Child(index), atlas);
 }
@@ -199,6 +202,10 @@ void Renderer::MakeGlyphsAhead(const Object& root) {
     if (_pipeline) MakeGlyphsBelow(root, _pipeline->atlas);
 }
 
+void Renderer::MakeGlyphsAhead(const Text& text, std::string_view shown) {
+    if (_pipeline) MakeGlyphs(text, shown, _pipeline->atlas);
+}
+
 void Renderer::ReleaseDrawings(const Object& root) {
     if (_pipeline) ReleaseBelow(root, _pipeline->atlas);
 }
@@ -221,6 +228,10 @@ void RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency) {
 
 void MakeGlyphsAhead(const Object& root) {
     if (Renderer* renderer = World::Current().Find<Renderer>()) renderer->MakeGlyphsAhead(root);
+}
+
+void MakeGlyphsAhead(const Text& text, std::string_view shown) {
+    if (Renderer* renderer = World::Current().Find<Renderer>()) renderer->MakeGlyphsAhead(text, shown);
 }
 
 void ReleaseDrawings(const Object& root) {

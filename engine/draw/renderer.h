@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/tracked.h"
@@ -14,6 +15,7 @@ namespace Engine {
 class Camera;
 class Object;
 class Sprite;
+class Text;
 struct Batches;
 
 /// Draws the world with OpenGL ES 3; no depth or stencil buffer is needed. Whoever owns a GL context
@@ -58,8 +60,9 @@ public:
     /// See the free function `RasteriseAhead`.
     void RasteriseAhead(const Object& root, Rasteriser::Urgency urgency);
     void RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency);
-    /// See the free function `MakeGlyphsAhead`.
+    /// See the free functions `MakeGlyphsAhead`.
     void MakeGlyphsAhead(const Object& root);
+    void MakeGlyphsAhead(const Text& text, std::string_view shown);
     /// See the free function `ReleaseDrawings`.
     void ReleaseDrawings(const Object& root);
     /// Whether some drawing that was rasterised ahead is still to be uploaded.
@@ -89,6 +92,8 @@ void RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency = Rasteris
 /// current language, and puts them in the atlas, so that a view that opens later needn't make them in its
 /// first picture. Does nothing without a renderer.
 void MakeGlyphsAhead(const Object& root);
+/// The same for one text, as it would show `shown`: for a text that is set in play.
+void MakeGlyphsAhead(const Text& text, std::string_view shown);
 /// Gives up the atlas's room for the drawings that the objects on and below `root` show, for one that was
 /// rasterised ahead of a moment that may not come, and would stay as long as its sprite. Whatever shows one
 /// of them again has it rasterised anew.

@@ -118,9 +118,10 @@ void Text::Paint(const CanvasPainter& painter) const {
     brush.Coat(shown, GetColor());
 }
 
-std::vector<const Sprite*> Text::MakeGlyphsAhead(float pixelScale) const {
+std::vector<const Sprite*> Text::MakeGlyphsAhead(float pixelScale, std::string_view shown) const {
+    // A text left empty is mostly given a number in play, and one digit brings all ten.
     TextLayout layout;
-    layout.Set(GetText(), _style, {});  // at its own size, as it shows when it fits
+    layout.Set(shown.empty() ? "0" : shown, _style, {});  // at its own size, as it shows when it fits
     Font& font = FontOf(_style.weight);
     std::vector<const Sprite*> made;
     // A text at rest on a screen has one glyph pixel to a window pixel; its shadow is of its outline's band.

@@ -36,10 +36,10 @@ public:
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
     void Paint(const CanvasPainter& painter) const override;
-    /// Makes the glyphs that it shows at rest on a screen, `pixelScale` window pixels to a logical one, at
-    /// its own size: a view's first picture then needn't make them. Shrunk to fit, or set anew, it may need
-    /// others. Valid until the frame ends.
-    std::vector<const Sprite*> MakeGlyphsAhead(float pixelScale) const;
+    /// Makes the glyphs that it would show for `shown` at rest on a screen, `pixelScale` window pixels to a
+    /// logical one, at its own size, or its digits if that is empty: a view's first picture then needn't make
+    /// them. Shrunk to fit, it may need others. Valid until the frame ends.
+    std::vector<const Sprite*> MakeGlyphsAhead(float pixelScale, std::string_view shown) const;
 
 private:
     /// A layout that is only set again when something has changed.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -54,7 +55,8 @@ constexpr int FramesToWarm = static_cast<int>(300 / FrameSeconds);
 /// ready as they would be; it draws only when asked.
 class Game {
 public:
-    Game() : _session(Options(_data.Path()), Playtest::Session::Drawing::Ready) {
+    explicit Game(Platform::Desktop::Settings settings = {})
+        : _session(Options(_data.Path(), std::move(settings)), Playtest::Session::Drawing::Ready) {
         World::Current().On(Phase::Draw).Add(_drawing, [] {
             if (IsDrawing()) Service<Renderer>().DrawWindow(WindowSize, {.size = WindowSize});
         });
@@ -85,9 +87,10 @@ public:
     }
 
 private:
-    static App::LaunchOptions Options(const std::string& dataFolder) {
+    static App::LaunchOptions Options(const std::string& dataFolder, Platform::Desktop::Settings settings) {
         App::LaunchOptions options;
         options.dataFolder = dataFolder;
+        options.settings = std::move(settings);
         options.seed = 1;
         return options;
     }
@@ -342,31 +345,48 @@ std::vector<std::string> Popups() {
     return found;
 }
 
-/// Each popup opened for the first time in a level, to its first picture. Each is the first popup of a game
-/// of its own, since a popup opened before it would have left it what they share, glyphs of the same size or
-/// a twin's drawings, that a player who meets it first doesn't find.
+/// A popup opened for the first time in a level, to its first picture. It is the first popup of a game of
+/// its own, since a popup opened before it would have left it what they share, glyphs of the same size or a
+/// twin's drawings, that a player who meets it first doesn't find. It is opened as the game opens it: one
+/// with a twin that leaves room for the medium rectangle only while the remote switch of that ad is off,
+/// since while it is on the game opens the twin, and the plain popup would have the ad over it.
+double FirstOpeningMs(const std::string& popup, bool hasTwin) {
+    Platform::Desktop::Settings settings;
+    if (hasTwin) settings.remoteConfig["EnableShowMRecAndBanner"] = "false";
+    Game game(std::move(settings));
+    game.Do("level 2");
+    AwaitPlay();
+    Game::DrawnFrames(SecondsBeforePopup);
+    for (int frame = 0; frame < 600 && Service<Renderer>().IsRasterisingAhead(); ++frame) Game::DrawnFrame();
+    Samples opening;
+    Orbkit::BaseUIView* view = nullptr;
+    opening.Take([&] {
+        view = Orbkit::UIManager::I().Open(popup);
+        Game::DrawnFrame();
+    });
+    if (!view) throw std::runtime_error("there is no view " + popup);
+    return opening.MaxMs();
+}
+
+/// Each popup's first opening in a few games of its own: the median of them, since one frame on a shared
+/// machine may take half as long again as the next, and the slowest of all.
 void PopupOpenings(benchmark::State& state) {
+    constexpr int Games = 3;
     for (auto _ : state) {
         double slowest = 0;
-        for (const std::string& popup : Popups()) {
-            Game game;
-            game.Do("level 2");
-            AwaitPlay();
-            Game::DrawnFrames(SecondsBeforePopup);
-            for (int frame = 0; frame < 600 && Service<Renderer>().IsRasterisingAhead(); ++frame)
-                Game::DrawnFrame();
-            Samples opening;
-            Orbkit::BaseUIView* view = nullptr;
-            opening.Take([&] {
-                view = Orbkit::UIManager::I().Open(popup);
-                Game::DrawnFrame();
-            });
-            if (!view) throw std::runtime_error("there is no view " + popup);
+        double slowestEver = 0;
+        const std::vector<std::string> popups = Popups();
+        for (const std::string& popup : popups) {
+            const bool hasTwin = std::ranges::find(popups, popup + "_MRec") != popups.end();
+            Samples openings;
+            for (int game = 0; game < Games; ++game) openings.Add(FirstOpeningMs(popup, hasTwin));
             state.counters[fmt::format("popup_{}_ms", std::filesystem::path(popup).filename().string())] =
-                opening.MaxMs();
-            slowest = std::max(slowest, opening.MaxMs());
+                openings.MedianMs();
+            slowest = std::max(slowest, openings.MedianMs());
+            slowestEver = std::max(slowestEver, openings.MaxMs());
         }
         state.counters["popup_first_open_slowest_ms"] = slowest;
+        state.counters["popup_first_open_slowest_single_ms"] = slowestEver;
     }
 }
 BENCHMARK(PopupOpenings)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "platform/desktop/ads/house_ad.h"
 
+#include "engine/draw/renderer.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
@@ -48,6 +49,13 @@ void HouseAd::SetTip(const HouseTip& tip) {
     _headline->SetKey(tip.headline);
     _text->SetKey(tip.text);
     _picture->SetSprite(tip.picture);
+}
+
+void HouseAd::MakeGlyphsAhead(const HouseTips& tips) const {
+    for (const HouseTip& tip : tips.tips) {
+        Engine::MakeGlyphsAhead(*_headline, Texts().Get(tip.headline));
+        Engine::MakeGlyphsAhead(*_text, Texts().Get(tip.text));
+    }
 }
 
 void HouseAd::PlaceAt(Vec2 topLeft) {

@@ -31,6 +31,15 @@ Vec2 ScreenPointOf(Vec2 fromSafeTopLeft) {
     return Vec2(safeArea.min.x, Screen().Size().y - safeArea.max.y) + fromSafeTopLeft * HouseAds::Density;
 }
 
+/// Where in an ad's template its tips are shown.
+const HouseAd* HouseAdOf(const Object& object) {
+    if (const auto* ad = object.Find<HouseAd>()) return ad;
+    for (int index = 0; index < object.ChildCount(); ++index) {
+        if (const HouseAd* ad = HouseAdOf(object.Child(index))) return ad;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void AdLabel::Note(std::string_view call) const {
@@ -50,6 +59,7 @@ Task<bool> HouseAds::Fetch() {
             const auto& ad = _rasterisedAhead.emplace_back(
                 Service<Assets>().Get<ObjectTemplate>(std::string("templates/desktop/") + name));
             RasteriseAhead(ad->Root(), Rasteriser::Urgency::Spare);
+            if (const HouseAd* shown = HouseAdOf(ad->Root())) shown->MakeGlyphsAhead(Tips());
         }
         // The tips' pictures, which the ads show in turn; the tips keep them.
         for (const HouseTip& tip : Tips().tips) {

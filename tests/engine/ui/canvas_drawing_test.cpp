@@ -128,7 +128,8 @@ TEST_F(CanvasDrawingTest, AScaledTextKeepsItsRestingGlyphsUntilItIsShownMuchLarg
 TEST_F(CanvasDrawingTest, AViewOpensWithTheGlyphsMadeAheadForItsTextsAtRest) {
     content.Write("view.json", R"({"name": "Canvas", "rect": {}, "Canvas": {}, "children": [
         {"rect": {"size": [900, 200]}, "Text": {"text": "Gift 12", "size": 70, "outline": 5, "shadow": [0, -6]}},
-        {"rect": {"size": [900, 200]}, "Text": {"key": "STRING_WIN_TITLE", "weight": "Black"}}]})");
+        {"rect": {"size": [900, 200]}, "Text": {"key": "STRING_WIN_TITLE", "weight": "Black"}},
+        {"name": "Amount", "rect": {"size": [900, 200]}, "Text": {"size": 96}}]})");
     constexpr PixelSize Window{540, 960};
     Service<Renderer>().ExpectViewport(Window);
     const Asset<ObjectTemplate> view = LoadAsset<ObjectTemplate>("view");
@@ -139,7 +140,8 @@ TEST_F(CanvasDrawingTest, AViewOpensWithTheGlyphsMadeAheadForItsTextsAtRest) {
     const size_t madeAhead = glyphs();
     EXPECT_GT(madeAhead, 0);
 
-    Instantiate(view->Root());
+    // The empty text is given a number in play.
+    Instantiate(view->Root()).Child(2).Get<Text>().SetText("250");
     Service<Renderer>().BatchScreen(Window);
     EXPECT_EQ(glyphs(), madeAhead);
 }
