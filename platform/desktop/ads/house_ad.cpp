@@ -51,11 +51,9 @@ void HouseAd::SetTip(const HouseTip& tip) {
     _picture->SetSprite(tip.picture);
 }
 
-void HouseAd::MakeGlyphsAhead(const HouseTips& tips) const {
-    for (const HouseTip& tip : tips.tips) {
-        Engine::MakeGlyphsAhead(*_headline, Texts().Get(tip.headline));
-        Engine::MakeGlyphsAhead(*_text, Texts().Get(tip.text));
-    }
+void HouseAd::MakeGlyphsAhead(const HouseTip& tip) const {
+    Engine::MakeGlyphsAhead(*_headline, Texts().Get(tip.headline));
+    Engine::MakeGlyphsAhead(*_text, Texts().Get(tip.text));
 }
 
 void HouseAd::PlaceAt(Vec2 topLeft) {

@@ -33,8 +33,8 @@ public:
     static void Describe(Engine::Type<HouseAd>& type);
 
     void SetTip(const HouseTip& tip);
-    /// Makes ahead the glyphs that its texts show for each of the tips.
-    void MakeGlyphsAhead(const HouseTips& tips) const;
+    /// Makes ahead the glyphs that its texts show for the tip.
+    void MakeGlyphsAhead(const HouseTip& tip) const;
     /// Puts the picture's top left corner there: logical pixels down and to the right from the screen's. It
     /// keeps its distance from the bottom when the screen's height changes.
     void PlaceAt(Engine::Vec2 topLeft);

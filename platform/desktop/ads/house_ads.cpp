@@ -1,5 +1,8 @@
 #include "platform/desktop/ads/house_ads.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/draw/renderer.h"
@@ -53,20 +56,27 @@ void AdLabel::Note(std::string_view call, const Json& details) const {
 }
 
 Task<bool> HouseAds::Fetch() {
+    const double answered = Time().RealNow() + SecondsToFetch;
     // What is fetched is about to be shown, so this is the moment for its drawings.
     if (_rasterisedAhead.empty() && CanRasteriseAhead()) {
+        std::vector<const HouseAd*> ads;
         for (const char* name : {"banner_ad", "collapsible_ad", "rectangle_ad", "full_screen_ad"}) {
             const auto& ad = _rasterisedAhead.emplace_back(
                 Service<Assets>().Get<ObjectTemplate>(std::string("templates/desktop/") + name));
             RasteriseAhead(ad->Root(), Rasteriser::Urgency::Spare);
-            if (const HouseAd* shown = HouseAdOf(ad->Root())) shown->MakeGlyphsAhead(Tips());
+            if (const HouseAd* shown = HouseAdOf(ad->Root())) ads.push_back(shown);
         }
-        // The tips' pictures, which the ads show in turn; the tips keep them.
+        // The tips' pictures, which the ads show in turn; the tips keep them. Their glyphs, as each ad shows
+        // them, take the frames of the fetch, a tip a frame, since all at once they would hold one up.
         for (const HouseTip& tip : Tips().tips) {
             if (tip.picture) RasteriseAhead(*tip.picture, Rasteriser::Urgency::Spare);
         }
+        for (const HouseTip& tip : Tips().tips) {
+            co_await NextFrame();
+            for (const HouseAd* ad : ads) ad->MakeGlyphsAhead(tip);
+        }
     }
-    co_await DelayRealtime(SecondsToFetch);
+    co_await DelayRealtime(std::max(0.0, answered - Time().RealNow()));
     co_return _settings.online&& _settings.ads != AdSupply::NoFill;
 }
 
