@@ -72,8 +72,7 @@ const AtlasPlace* NearestReady(const AtlasPlaces& places, size_t detail) {
 
 }  // namespace
 
-Atlas::Atlas(int workers)
-    : _rasteriser(workers), _white(Sprite::FromPicture(Picture({1, 1}, Pixel::From(Color::White())))) {}
+Atlas::Atlas() : _white(Sprite::FromPicture(Picture({1, 1}, Pixel::From(Color::White())))) {}
 
 Atlas::~Atlas() = default;
 

@@ -47,7 +47,7 @@ struct AtlasPlaces {
 /// rasterise ahead, before there is a GL context; `Place` and `Sweep` need one.
 class Atlas {
 public:
-    explicit Atlas(int workers = Rasteriser::DefaultWorkers());
+    Atlas();
     ~Atlas();
 
     /// The blank pages that the first drawings and glyphs at this scale go on. Making one takes a software
