@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/draw/sprite.h"
 
 namespace Engine {
@@ -72,7 +73,9 @@ const AtlasPlace* NearestReady(const AtlasPlaces& places, size_t detail) {
 
 }  // namespace
 
-Atlas::Atlas() : _white(Sprite::FromPicture(Picture({1, 1}, Pixel::From(Color::White())))) {}
+Atlas::Atlas()
+    : _white(Sprite::FromPicture(Picture({1, 1}, Pixel::From(Color::White())))),
+      _clear(Sprite::FromPicture(Picture({1, 1}))) {}
 
 Atlas::~Atlas() = default;
 
@@ -128,35 +131,37 @@ const AtlasPlace& Atlas::Place(const Sprite& sprite, Vec2 shownSize) {
     }
 
     AtlasPlaces& places = *sprite._places;
+    if (places.isBroken) return Place(*_clear, Vec2(1));
     const size_t detail = DetailFor(sprite, shownSize);
     if (places.atDetail[detail].IsValid()) return places.atDetail[detail];
 
     const bool isComing = places.coming[detail] != nullptr;
-    if (isComing && _rasteriser.IsDone(*places.coming[detail])) return Arrive(sprite._places, detail);
+    if (isComing && _rasteriser.IsDone(*places.coming[detail])) return Arrive(sprite, detail);
     if (const AtlasPlace* standIn = NearestReady(places, detail)) {
         if (!isComing) Submit(sprite, detail, Rasteriser::Urgency::Soon, PixelsABandAhead);
         return *standIn;
     }
-    if (isComing) return Arrive(sprite._places, detail);
+    if (isComing) return Arrive(sprite, detail);
 
     // Nothing can stand in for it, so the picture waits: for another detail if one is on its way already,
     // else for this one.
     for (size_t other = 0; other < places.coming.size(); ++other) {
         if (!places.coming[other]) continue;
-        const AtlasPlace& standIn = Arrive(sprite._places, other);
-        Submit(sprite, detail, Rasteriser::Urgency::Soon, PixelsABandAhead);
+        const AtlasPlace& standIn = Arrive(sprite, other);
+        if (!places.isBroken) Submit(sprite, detail, Rasteriser::Urgency::Soon, PixelsABandAhead);
         return standIn;
     }
     // Submitted, so that idle workers can take some of its bands.
     Submit(sprite, detail, Rasteriser::Urgency::Soon, PixelsABandAwaited);
-    return Arrive(sprite._places, detail);
+    return Arrive(sprite, detail);
 }
 
 void Atlas::RasteriseAhead(const Sprite& sprite, Rasteriser::Urgency urgency) {
     if (sprite._svg.empty()) return;  // its pixels are there already
     if (!sprite._places) sprite._places = std::make_shared<AtlasPlaces>();
+    const AtlasPlaces& places = *sprite._places;
     constexpr size_t Detail = AtlasPlaces::UsualDetail;
-    if (!sprite._places->atDetail[Detail].IsValid() && !sprite._places->coming[Detail])
+    if (!places.isBroken && !places.atDetail[Detail].IsValid() && !places.coming[Detail])
         Submit(sprite, Detail, urgency, PixelsABandAhead);
 }
 
@@ -181,18 +186,27 @@ void Atlas::Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urge
     const PixelSize size = SizeAt(sprite, detail);
     sprite._places->coming[detail] =
         _rasteriser.Submit(Bands(sprite._svg, size, pixelsABand), JoinBands, urgency);
-    _coming.push_back({sprite._places, detail, size, urgency});
+    _coming.push_back({sprite._places, &sprite, detail, size, urgency});
 }
 
-const AtlasPlace& Atlas::Arrive(const std::shared_ptr<AtlasPlaces>& places, size_t detail) {
-    const std::shared_ptr<Rasteriser::Job> job = std::exchange(places->coming[detail], nullptr);
-    AtlasPlace& place = places->atDetail[detail];
+const AtlasPlace& Atlas::Arrive(const Sprite& sprite, size_t detail) {
+    AtlasPlaces& places = *sprite._places;
+    const std::shared_ptr<Rasteriser::Job> job = std::exchange(places.coming[detail], nullptr);
+    AtlasPlace& place = places.atDetail[detail];
     if (place.IsValid()) return place;
-    // A new page takes the driver a while, so what is ready goes up while the workers finish this one.
-    const Picture padded =
-        _rasteriser.Take(*job, [&] { UploadReady([&] { return !_rasteriser.IsDone(*job); }); });
+    Picture padded;
+    try {
+        // A new page takes the driver a while, so what is ready goes up while the workers finish this one.
+        padded = _rasteriser.Take(*job, [&] { UploadReady([&] { return !_rasteriser.IsDone(*job); }); });
+    } catch (const std::exception& error) {
+        // Thrown on, it would be thrown again in every picture, and a throw from `Sweep` would cost the
+        // whole picture.
+        Log::Error("{}: {}", sprite.AssetName(), error.what());
+        places.isBroken = true;
+        return Place(*_clear, Vec2(1));
+    }
     place = AddPadded(padded, Kind::Drawing);
-    PageOf(*place.shelf).placed.push_back({places, {place.origin - Padding, padded.Size()}});
+    PageOf(*place.shelf).placed.push_back({sprite._places, {place.origin - Padding, padded.Size()}});
     _hasUploaded = true;
     return place;
 }
@@ -208,7 +222,7 @@ void Atlas::UploadReady(FunctionRef<bool()> mayGoOn) {
         bool& heldUp = isHeldUp[static_cast<size_t>(coming.urgency)];
         heldUp = heldUp || !_rasteriser.IsDone(*places->coming[coming.detail]) || !mayGoOn();
         if (heldUp) return false;
-        Arrive(places, coming.detail);
+        Arrive(*coming.sprite, coming.detail);
         return true;
     });
 }

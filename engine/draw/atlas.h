@@ -41,6 +41,8 @@ struct AtlasPlaces {
     std::array<AtlasPlace, Details.size()> atDetail;
     /// What is being rasterised, off the main thread, for the details that have no place yet.
     std::array<std::shared_ptr<Rasteriser::Job>, Details.size()> coming;
+    /// It couldn't be rasterised, which has been logged: it shows nothing, and isn't tried again.
+    bool isBroken = false;
 };
 
 /// Packs sprites into a few large textures when they are first drawn, or ahead of that. It may be made, and
@@ -122,6 +124,7 @@ private:
     /// A drawing on its way, for `Sweep` to upload.
     struct Coming {
         std::weak_ptr<AtlasPlaces> places;
+        const Sprite* sprite;  // there while `places` is, since the sprite alone holds them
         size_t detail;
         PixelSize size;
         Rasteriser::Urgency urgency;
@@ -133,8 +136,8 @@ private:
     void LearnLongestSide();
     /// In bands of at most `pixelsABand` pixels.
     void Submit(const Sprite& sprite, size_t detail, Rasteriser::Urgency urgency, int64_t pixelsABand);
-    /// Uploads what was rasterised for this detail.
-    const AtlasPlace& Arrive(const std::shared_ptr<AtlasPlaces>& places, size_t detail);
+    /// Uploads what was rasterised for this detail, or a clear texel if that failed.
+    const AtlasPlace& Arrive(const Sprite& sprite, size_t detail);
     /// Uploads the drawings that are ready, one by one, for as long as `mayGoOn` says.
     void UploadReady(FunctionRef<bool()> mayGoOn);
     AtlasPlace Add(const Picture& picture, Kind kind);
@@ -154,6 +157,7 @@ private:
     std::vector<Coming> _coming;
     bool _hasUploaded = false;  // since the rasteriser last gave back what the pictures left free
     Asset<Sprite> _white;
+    Asset<Sprite> _clear;  // what a broken drawing shows
     float _scale = 1;
     int _longestSide = 0;  // of a picture with its padding; until it is known, none is too large
 };

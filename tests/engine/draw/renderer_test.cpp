@@ -14,6 +14,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/scenes.h"
+#include "tests/support/captured_errors.h"
 #include "tests/support/drawing_test.h"
 
 namespace Engine {
@@ -600,6 +601,32 @@ TEST_F(RasterisingAheadTest, AnEnlargedDrawingStandsInAtItsUsualDetailUntilItsSh
     const Picture sharp = Capture();
     EXPECT_EQ(sharp.At(edge - 1, row), Pixel::From(Red));
     EXPECT_EQ(sharp.At(edge, row), Pixel::From(Blue));
+}
+
+// As every drawing is when the library that reads them is missing.
+TEST_F(RasterisingAheadTest, ADrawingThatCantBeRasterisedIsLoggedOnceAndShowsNothing) {
+    // Its root reads, but not the view box that cutting it into bands reads.
+    const std::string broken = R"(<svg width="1600" height="1600" viewBox="0 0 wide 1600">
+        <rect width="1600" height="1600" fill="#f00"/></svg>)";
+    content.Write("art/broken_ahead.svg", broken);
+    content.Write("art/broken_shown.svg", broken);
+    const Testing::CapturedErrors errors;
+    for (const auto& [name, isAhead] : {std::pair("broken_ahead", true), std::pair("broken_shown", false)}) {
+        Object& drawing = Spawn(
+            fmt::format(R"({{"active": false, "SpriteRenderer": {{"sprite": "{}", "order": -1}}}})", name));
+        Spawn(Block("#00FF00"));
+        if (isAhead) {
+            RasteriseAhead(drawing);
+            AwaitUploads();  // its failure met by a frame's uploading, which then goes on
+        }
+        drawing.SetActive(true);
+        for (int picture = 0; picture < 3; ++picture) {
+            EXPECT_EQ(At(0, 0), "#00FF00") << name;
+            EXPECT_EQ(At(4, 4), "#000000") << name;
+        }
+    }
+    EXPECT_THAT(errors.lines, testing::ElementsAre(testing::HasSubstr("broken_ahead: viewBox"),
+                                                   testing::HasSubstr("broken_shown: viewBox")));
 }
 
 TEST_F(RendererTest, ACameraCapturesItsOwnLayersWithoutTheOverlays) {
