@@ -109,10 +109,13 @@ public:
     void Stop() const { kill(_pid, SIGTERM); }
 
     void Wait() {
-        int status = 0;
-        waitpid(_pid, &status, 0);
+        waitpid(_pid, &_status, 0);
         _pid = 0;
     }
+
+    /// Once it has ended: whether it ran to its end of itself and said that all went well. A figure of a
+    /// program that crashed halfway would be of half the work.
+    bool Succeeded() const { return WIFEXITED(_status) && WEXITSTATUS(_status) == 0; }
 
     /// Waits for it to end; the most memory that it held, in MiB. Not the `ru_maxrss` of `wait4`: a child
     /// spawned shares this process's memory until it runs its program, and that counts as the child's
@@ -121,8 +124,7 @@ public:
     double WaitForPeakMib() {
         constexpr auto Interval = std::chrono::milliseconds(10);
         long peakKib = 0;
-        int status = 0;
-        while (waitpid(_pid, &status, WNOHANG) == 0) {
+        while (waitpid(_pid, &_status, WNOHANG) == 0) {
             std::ifstream file(fmt::format("/proc/{}/status", _pid));
             for (std::string line; std::getline(file, line);) {
                 if (line.starts_with("VmHWM:")) peakKib = std::max(peakKib, std::stol(line.substr(6)));
@@ -136,6 +138,7 @@ public:
 private:
     pid_t _pid = 0;
     int _reports = -1;
+    int _status = 0;  // as `waitpid` gives it, once it has ended
 };
 
 /// From the start of the process to its first picture, taking turns with the bare program so that whatever
@@ -245,10 +248,12 @@ void PlayThroughs(benchmark::State& state) {
         Child undrawn("playtest", {script}, Child::Probe::Off, {}, answers);
         undrawn.Wait();
         const double wallSeconds = (NowMs() - start) / 1000;
+        if (!undrawn.Succeeded()) throw std::runtime_error("the play-through without drawing failed");
         state.counters["playtest_speed_to_real_time"] = GameSeconds(answers) / wallSeconds;
 
         Child drawn("playtest", {script, "--draw"}, Child::Probe::Off, {}, answers);
         const double peakMib = drawn.WaitForPeakMib();
+        if (!drawn.Succeeded()) throw std::runtime_error("the drawn play-through failed");
         GameSeconds(answers);
         state.counters["play_through_peak_mib"] = peakMib;
     }
