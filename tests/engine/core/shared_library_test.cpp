@@ -23,7 +23,7 @@ struct Strings {
 struct Lacking {
     SharedLibrary library{"libc.so.6"};
     SNUG_LIBRARY_FUNCTION(library, snug_nowhere);
-    SNUG_LIBRARY_FUNCTION(library, strlen);  // found, but not to be called
+    SNUG_LIBRARY_FUNCTION(library, strlen);  // not looked for once one is missing, and never to be called
 };
 
 TEST(SharedLibraryTest, ItsFunctionsAreFoundByName) {
