@@ -78,7 +78,8 @@ public:
 
     /// The sprite, fit to be shown this many real pixels large. A drawing that isn't ready at that detail
     /// is shown at another one for the frame or two that a worker takes to rasterise it, if there is one;
-    /// else the picture waits for it, so nothing is ever drawn without all of its parts.
+    /// else the picture waits for it, so nothing is ever drawn without all of its parts. One that can't be
+    /// rasterised is logged once, and shows nothing.
     const AtlasPlace& Place(const Sprite& sprite, Vec2 shownSize);
 
     const Sprite& White() const { return *_white; }
