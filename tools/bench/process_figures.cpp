@@ -196,6 +196,8 @@ void Minimised(benchmark::State& state) {
         const double endCpu = game.CpuMs();
         game.Stop();
         game.Wait();
+        // One that had ended would have drawn nothing and spent nothing too.
+        if (!game.Succeeded()) throw std::runtime_error("the game didn't last while it was minimised");
         state.counters["shown_cpu_percent"] = (minimisedCpu - shownCpu) / (minimisedAt - shownAt) * 100;
         state.counters["minimised_cpu_percent"] = (endCpu - minimisedCpu) / MinimisedMs * 100;
         state.counters["minimised_frames_drawn"] = pictures;
