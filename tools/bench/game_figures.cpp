@@ -267,6 +267,8 @@ void LevelFrames(benchmark::State& state) {
         Reports reports;
         Samples idle(Samples::Clock::Cpu);
         for (int frame = 0; frame < FramesMeasured; ++frame) reports.Take(idle, [] { Game::BatchedFrame(); });
+        if (Playtest::GameStateName() != "Playing")
+            throw std::runtime_error("the busiest level left play while its idle frames were measured");
 
         Samples dragging(Samples::Clock::Cpu);
         Samples drawn;
