@@ -5,6 +5,8 @@ file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     services/publisher/*.cpp tests/services/publisher/*.cpp)
 list(APPEND sources engine/draw/picture.cpp engine/draw/rasteriser.cpp engine/draw/svg_root.cpp
     tests/engine/draw/rasteriser_test.cpp)
+file(GLOB save_sources CONFIGURE_DEPENDS framework/save/*.cpp)
+list(APPEND sources ${save_sources} framework/util/base64.cpp tests/framework/save_thread_test.cpp)
 list(FILTER sources EXCLUDE REGEX "/services/publisher/(consent|update)/|/(action_list|pack_folder)\\.cpp$")
 
 add_executable(thread_tests ${sources}

@@ -10,29 +10,13 @@
 #include "platform/desktop/desktop_network.h"
 #include "services/publisher/actions/v_thread_pool.h"
 #include "services/publisher/vessa_main.h"
+#include "tests/support/fixed_device.h"
 
 namespace Testing {
 
 using namespace Engine;
 using namespace std::chrono_literals;
 using Vessa::VessaMain;
-
-namespace {
-
-class FixedDevice final : public Platform::Device {
-public:
-    explicit FixedDevice(Platform::DeviceFacts facts) : _facts(std::move(facts)) {}
-
-    const Platform::DeviceFacts& Facts() const override { return _facts; }
-    void SetFrameRate(int) override {}
-    void SetKeepAwake(bool) override {}
-    void RequestQuit() override {}
-
-private:
-    Platform::DeviceFacts _facts;
-};
-
-}  // namespace
 
 PublisherTest::PublisherTest() {
     setenv("TZ", "UTC", 1);
