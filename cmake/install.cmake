@@ -15,5 +15,5 @@ install(FILES app/snug.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
 install(FILES content/art/app_icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME snug.svg)
 install(FILES README.md NOTICES.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/snug)
-# The README's pictures, at the place its links give.
-install(DIRECTORY docs/pictures DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/snug/docs)
+# The pages and the pictures that the README links to, at the places its links give.
+install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/snug/docs)

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -103,7 +104,16 @@ TEST_F(ProgramsTest, TheInstalledGameRunsFromAnyFolderAndAnyPrefix) {
     EXPECT_THAT(Read("moved/share/applications/snug.desktop"),
                 AllOf(HasSubstr("\nExec=snug\n"), HasSubstr("\nIcon=snug\n")));
     EXPECT_TRUE(std::filesystem::exists(prefix / "share/icons/hicolor/scalable/apps/snug.svg"));
-    EXPECT_TRUE(std::filesystem::exists(prefix / "share/doc/snug/NOTICES.md"));
+    // What the README links to, and the pictures it shows, lie beside it.
+    const std::string readme = Read("moved/share/doc/snug/README.md");
+    const std::regex linked(R"link(\]\(([^)#:]+)\)|src="([^"]+)")link");
+    int links = 0;
+    for (auto link = std::sregex_iterator(readme.begin(), readme.end(), linked);
+         link != std::sregex_iterator(); ++link, ++links) {
+        const std::string file = (*link)[1].matched ? (*link)[1].str() : (*link)[2].str();
+        EXPECT_TRUE(std::filesystem::exists(prefix / "share/doc/snug" / file)) << file;
+    }
+    EXPECT_GT(links, 5);
 
     EXPECT_EQ(Run(PlayToALevel("..", "mkdir elsewhere && cd elsewhere || exit; ../moved/bin/snug")), 0)
         << Read("err");
