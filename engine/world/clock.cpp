@@ -10,12 +10,19 @@
 
 namespace Engine {
 
-Clock::Clock(std::optional<int64_t> wallStartMs) : _wallStartMs(wallStartMs) {}
+Clock::Clock(std::optional<int64_t> wallStartMs)
+    : _hasWallStart(wallStartMs.has_value()), _wallStartMs(wallStartMs.value_or(0)) {}
 
 int64_t Clock::UnixMs() const {
     using namespace std::chrono;
-    if (_wallStartMs) return *_wallStartMs + std::llround(_realNow * 1000);
+    if (_hasWallStart) return _wallStartMs + std::llround(_realNow * 1000);
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+bool Clock::SetWall(int64_t unixMs) {
+    if (!_hasWallStart) return false;
+    _wallStartMs = unixMs - std::llround(_realNow * 1000);
+    return true;
 }
 
 int Clock::UtcOffset(int64_t unixSeconds) {

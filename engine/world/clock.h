@@ -27,6 +27,9 @@ public:
 
     /// Milliseconds since 1970 began in UTC. Any thread may ask.
     int64_t UnixMs() const;
+    /// Sets a wall clock that was given a start, as a player who sets the device's date; real time goes on as
+    /// before. False for the device's own clock, which is left as it is.
+    bool SetWall(int64_t unixMs);
     /// Seconds that the device's time zone is ahead of UTC at an instant. Any thread may ask.
     static int UtcOffset(int64_t unixSeconds);
 
@@ -35,7 +38,8 @@ public:
     void Skip(double realSeconds);
 
 private:
-    std::optional<int64_t> _wallStartMs;
+    const bool _hasWallStart;
+    std::atomic<int64_t> _wallStartMs;  // where the wall clock was when real time began
     double _now = 0;
     std::atomic<double> _realNow = 0;
     float _delta = 0;

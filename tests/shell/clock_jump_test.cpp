@@ -1,3 +1,6 @@
+#include <chrono>
+
+#include <date/date.h>
 #include <nlohmann/json.hpp>
 
 #include "collections/pet/pet_manager.h"
@@ -124,6 +127,28 @@ TEST_F(ClockJumpGameTest, NoJumpOfTheClockOrChangeOfZoneHarmsTheGame) {
         options.wallStartMs = start + std::llround(jump.seconds * 1000);
         Launch();
         Play("until scene LevelSelection 20");
+        Play("monkey 30");
+        EXPECT_EQ(Play("status")["errors"], 0);
+        EXPECT_GE(Play("record UserData")["record"]["Coin"], 0);
+    }
+}
+
+// The same jumps while the game runs, one after another, as a player who sets the device's date and zone.
+TEST_F(ClockJumpGameTest, NoJumpOfTheClockOrChangeOfZoneWhileTheGameRunsHarmsIt) {
+    const ScopeGuard restore([] { unsetenv("TZ"); });
+    const std::string saves = Testing::SourceFolder() + "/tests/play/rich_save/";
+    const date::sys_seconds start{std::chrono::seconds(*options.wallStartMs / 1000)};
+    Launch();
+    Play("wait 3");
+    Play("store UserData " + saves + "UserData.json");
+    Play("store PetManager " + saves + "PetManager.json");
+    Play("relaunch");
+    Play("until scene LevelSelection 20");
+    for (const Jump& jump : Jumps) {
+        SCOPED_TRACE(jump.what);
+        setenv("TZ", jump.zone, 1);
+        const auto instant = start + std::chrono::seconds(std::llround(jump.seconds));
+        EXPECT_EQ(Play("clock " + date::format("%FT%TZ", instant))["ok"], true);
         Play("monkey 30");
         EXPECT_EQ(Play("status")["errors"], 0);
         EXPECT_GE(Play("record UserData")["record"]["Coin"], 0);

@@ -99,4 +99,13 @@ TEST_F(PlaytestTest, TimeAwayMovesTheWallClockAndKeepsTheDevice) {
     EXPECT_EQ(Service<Platform::Device>().Facts().uniqueId, id);
 }
 
+TEST_F(PlaytestTest, TheWallClockCanBeSetWhileTheGameRunsAndRealTimeGoesOn) {
+    const double realTime = Time().RealNow();
+    Play("clock 2020-01-01T00:00:00Z");
+    EXPECT_EQ(Time().UnixMs(), 1'577'836'800'000);
+    Play("wait 1");
+    EXPECT_EQ(Time().UnixMs(), 1'577'836'801'000);
+    EXPECT_NEAR(Time().RealNow() - realTime, 1, 1e-9);
+}
+
 }  // namespace

@@ -1,6 +1,11 @@
 #include "tools/playtest/frames.h"
 
+#include <chrono>
 #include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+#include <date/date.h>
 
 #include "engine/input/input.h"
 #include "engine/world/clock.h"
@@ -35,6 +40,17 @@ void StayInBackground(double seconds) {
     Time().Skip(seconds);
     world.SetPaused(false);
     world.SetFocused(true);
+}
+
+int64_t ParseInstant(const std::string& text) {
+    for (const char* format : {"%FT%TZ", "%FT%T%Ez"}) {
+        std::istringstream stream(text);
+        date::sys_time<std::chrono::milliseconds> instant;
+        if (date::from_stream(stream, format, instant) && stream.peek() == EOF) {
+            return instant.time_since_epoch().count();
+        }
+    }
+    throw std::invalid_argument("expected a time like 2026-03-02T10:00:00Z");
 }
 
 }  // namespace Playtest

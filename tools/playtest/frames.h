@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/function_ref.h"
 
@@ -18,5 +19,7 @@ void RunSeconds(double seconds);
 [[nodiscard]] bool RunUntil(Engine::FunctionRef<bool()> condition, double seconds = UsualPatience);
 /// Leaves the app as a phone would, lets the clocks run without a frame, and comes back.
 void StayInBackground(double seconds);
+/// Milliseconds since 1970 in UTC, from a time such as 2026-03-02T10:00:00Z; throws `std::invalid_argument`.
+int64_t ParseInstant(const std::string& text);
 
 }  // namespace Playtest

@@ -1,13 +1,12 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
-#include <date/date.h>
 #include <nlohmann/json.hpp>
 
 #include "app/command_line.h"
 #include "platform/desktop/temp_folder.h"
+#include "tools/playtest/frames.h"
 #include "tools/playtest/session.h"
 
 using namespace Engine;
@@ -21,17 +20,6 @@ uint64_t ParseSeed(const std::string& text) {
     if (error != std::errc() || *end != '\0')
         throw std::invalid_argument("expected a whole number from 0 up");
     return seed;
-}
-
-int64_t ParseInstant(const std::string& text) {
-    for (const char* format : {"%FT%TZ", "%FT%T%Ez"}) {
-        std::istringstream stream(text);
-        date::sys_time<std::chrono::milliseconds> instant;
-        if (date::from_stream(stream, format, instant) && stream.peek() == EOF) {
-            return instant.time_since_epoch().count();
-        }
-    }
-    throw std::invalid_argument("expected a time like 2026-03-02T10:00:00Z");
 }
 
 float ParseScreenHeight(const std::string& text) {
@@ -78,7 +66,7 @@ int main(int argc, char** argv) {
     commandLine.AddOption("--seed", "N", "The seed of all chance",
                           [&](const auto& text) { options.seed = ParseSeed(text); });
     commandLine.AddOption("--clock", "TIME", "The wall clock at launch, such as 2026-03-02T10:00:00Z",
-                          [&](const auto& text) { options.wallStartMs = ParseInstant(text); });
+                          [&](const auto& text) { options.wallStartMs = Playtest::ParseInstant(text); });
     commandLine.AddOption("--screen", "WxH", "The logical screen",
                           [&](const auto& text) { options.screenHeight = ParseScreenHeight(text); });
     commandLine.AddFlag("--draw", "Draw every frame", draws);

@@ -1,5 +1,8 @@
 #include "services/publisher/records/session_logs.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/content/type.h"
 #include "services/publisher/core/v_data_pool.h"
 #include "services/publisher/facts/v_player_info_repo.h"
@@ -22,7 +25,9 @@ VSessionLog::VSessionLog(std::string mode, Orbkit::TimeSpan played, int levelNum
     : BaseVessaLog(TypeOf<VSessionLog>()),
       gameMode(std::move(mode)),
       sessionId(VPlayerInfoRepo::SessionId()),
-      sessionTime(static_cast<int>(played.TotalSeconds())),
+      // A clock set a lifetime ahead while the game ran would overflow the record's whole number.
+      sessionTime(static_cast<int>(
+          std::clamp(played.TotalSeconds(), 0.0, static_cast<double>(std::numeric_limits<int>::max())))),
       currentLevel(levelNumber),
       modeTotalTime(
           VDataPool::Instance().Add<int64_t>(PlayTimeCheckService::TotalKeyPrefix + gameMode, sessionTime)) {}
