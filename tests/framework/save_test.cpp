@@ -3,6 +3,7 @@
 #include "framework/save/path_utils.h"
 #include "framework/save/save_manager.h"
 #include "platform/preferences.h"
+#include "tests/support/counted_store.h"
 #include "tests/support/world_test.h"
 
 namespace Orbkit {
@@ -10,22 +11,8 @@ namespace {
 
 using Testing::FileFaults;
 
-struct Amount {
-    static void Describe(Type<Amount>& type) { type.Field("count", &Amount::count); }
-
-    int count = 0;
-};
-
-template <class T>
-class Store : public SingletonMono<T>, public Saveable<Amount> {
-public:
-    std::string SaveKey() const override { return TypeName(typeid(T)); }
-    int Count() const { return Data().count; }
-    void Add(int amount) { EditData().count += amount; }
-};
-
-class Coins final : public Store<Coins> {};
-class Stars final : public Store<Stars> {};
+class Coins final : public Testing::CountedStore<Coins> {};
+class Stars final : public Testing::CountedStore<Stars> {};
 
 class SaveTest : public Testing::WorldTest {
 protected:

@@ -4,6 +4,7 @@
 
 #include "engine/content/type_registry.h"
 #include "framework/save/save_manager.h"
+#include "tests/support/counted_store.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/fixed_device.h"
 #include "tests/support/temp_folder.h"
@@ -13,18 +14,7 @@ namespace {
 
 using Testing::FileFaults;
 
-struct Count {
-    static void Describe(Type<Count>& type) { type.Field("count", &Count::count); }
-
-    int count = 0;
-};
-
-class Tally final : public SingletonMono<Tally>, public Saveable<Count> {
-public:
-    std::string SaveKey() const override { return "Tally"; }
-    int Value() const { return Data().count; }
-    void Add() { ++EditData().count; }
-};
+class Tally final : public Testing::CountedStore<Tally> {};
 
 /// The save's own thread beside the frames, in a world with nothing else, so that the thread sanitizer can
 /// watch the two.
@@ -52,7 +42,7 @@ protected:
 
     /// Each frame changes the record.
     void PlayFrame() {
-        Tally::I().Add();
+        Tally::I().Add(1);
         world->RunFrame(FrameSeconds);
     }
     void PlaySeconds(double seconds) {
@@ -85,17 +75,17 @@ TEST_F(SaveThreadTest, ThePeriodicSaveWritesOnItsThreadBesideTheFramesAndTheSave
             PlaySeconds(heldFor);
             fileFaults.Disarm();
             if (isSavedAtOnce) {
-                Tally::I().Add();
+                Tally::I().Add(1);
                 EXPECT_TRUE(SaveManager::I().Save()) << heldFor;
             }
             PlaySeconds(0.5);
             SaveManager::I().FinishWriting();
         }
     }
-    const int played = Tally::I().Value();
+    const int played = Tally::I().Count();
     EXPECT_TRUE(SaveManager::I().Save());
     Launch();
-    EXPECT_EQ(Tally::I().Value(), played);
+    EXPECT_EQ(Tally::I().Count(), played);
 }
 
 }  // namespace
